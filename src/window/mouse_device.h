@@ -1,0 +1,22 @@
+// The program-wide DirectInput references and the fixed records the mouse is opened with.
+#pragma once
+
+#include "dinput/com_ref.h"
+#include "dinput/dinput8.h"
+
+namespace velmo {
+
+// A mouse device is open exactly when MouseDevice holds a reference.
+extern dinput::ComRef<dinput::IDirectInput8A> DirectInputObject;
+extern dinput::ComRef<dinput::IDirectInputDevice8A> MouseDevice;
+
+// Relative X, Y and an optional wheel, then four buttons of which the last two are optional,
+// in a 20-byte state record.
+const dinput::DIDATAFORMAT& MouseDataFormat();
+
+// Up to sixteen events between reads.
+const dinput::DIPROPDWORD& MouseBufferSize();
+
+dinput::DWORD CooperativeFlags(bool exclusive, bool foreground);
+
+}  // namespace velmo

@@ -1,0 +1,60 @@
+// Reading the open mouse on every tick of the poll timer.
+#include <cstring>
+
+#include "window/mouse_device.h"
+#include "window/velmo_form.h"
+
+namespace velmo {
+namespace {
+
+constexpr dinput::DWORD kEventCapacity = 16;
+
+// A device that answers "input lost" to every attempt must not hold the window; the next tick
+// tries again.
+constexpr int kAcquireAttempts = 4;
+
+}  // namespace
+
+void TVelmoForm::WMTimer(const ui::TMessage&) {
+  if (DataStyleRadioGroup.ItemIndex() == 0)
+    PollImmediate();
+  else
+    PollBuffered();
+}
+
+void TVelmoForm::RecoverAcquisition() {
+  dinput::HRESULT result = MouseDevice->Acquire();
+  for (int attempt = 1; result == dinput::DIERR_INPUTLOST && attempt < kAcquireAttempts; ++attempt)
+    result = MouseDevice->Acquire();
+  if (result == dinput::DIERR_OTHERAPPHASPRIO || result == dinput::DIERR_NOTACQUIRED)
+    ShowData("Unacquired");
+}
+
+void TVelmoForm::ShowData(std::string_view line) {
+  if (DataText.Caption() != line) DataText.SetCaption(line);
+}
+
+void TVelmoForm::PollImmediate() {
+  if (!MouseDevice) return;
+  dinput::DIMOUSESTATE2 state;
+  std::memset(&state, 0, sizeof state);
+  if (dinput::Failed(MouseDevice->GetDeviceState(sizeof state, &state))) {
+    RecoverAcquisition();
+    return;
+  }
+  ShowData(FormatImmediateLine(state, line_));
+}
+
+void TVelmoForm::PollBuffered() {
+  if (!MouseDevice) return;
+  dinput::DIDEVICEOBJECTDATA events[kEventCapacity];
+  dinput::DWORD count = kEventCapacity;
+  // Anything but a clean read, an overflow included, shows nothing new this tick.
+  if (MouseDevice->GetDeviceData(sizeof events[0], events, &count, 0) != dinput::DI_OK) {
+    RecoverAcquisition();
+    return;
+  }
+  ShowData(FormatBufferedLine({events, count < kEventCapacity ? count : kEventCapacity}, line_));
+}
+
+}  // namespace velmo

@@ -1,0 +1,79 @@
+#include "window/velmo_form.h"
+
+#include "window/behavior_text.h"
+#include "window/mouse_device.h"
+#include "window/velmo_layout.h"
+
+namespace velmo {
+
+TVelmoForm::TVelmoForm(const dinput::Runtime& directInput)
+    : ui::TForm(VelmoLayout()),
+      CooperativeLevelRadioGroup(Find<ui::TRadioGroup>("CooperativeLevelRadioGroup")),
+      DataStyleRadioGroup(Find<ui::TRadioGroup>("DataStyleRadioGroup")),
+      ExpectedBehaviorGroupBox(Find<ui::TGroupBox>("ExpectedBehaviorGroupBox")),
+      BehaviorLabel(Find<ui::TLabel>("BehaviorLabel")),
+      DataLabel(Find<ui::TLabel>("DataLabel")),
+      DataText(Find<ui::TLabel>("DataText")),
+      CreateDeviceButton(Find<ui::TButton>("CreateDeviceButton")),
+      Bevel1(Find<ui::TBevel>("Bevel1")),
+      ExitButton(Find<ui::TButton>("ExitButton")),
+      BackgroundRadioGroup(Find<ui::TRadioGroup>("BackgroundRadioGroup")),
+      HelpTextLabel(Find<ui::TLabel>("HelpTextLabel")),
+      directInput_(directInput) {
+  OnCreate = [this] { FormCreate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnDestroy = [this] { FormDestroy(); };
+  CooperativeLevelRadioGroup.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
+  BackgroundRadioGroup.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
+  ExpectedBehaviorGroupBox.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
+  // The data style changes the explanation too, so it refreshes like the other two choices.
+  DataStyleRadioGroup.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
+  CreateDeviceButton.OnClick = [this] { CreateDeviceButtonClick(); };
+  ExitButton.OnClick = [this] { ExitButtonClick(); };
+  BindMessage(ui::WmTimer, [this](const ui::TMessage& message) { WMTimer(message); });
+}
+
+void TVelmoForm::FormCreate() {
+  CooperativeLevelRadioGroup.SetItemIndex(0);
+  BackgroundRadioGroup.SetItemIndex(0);
+  DataStyleRadioGroup.SetItemIndex(0);
+  RefreshControls();
+}
+
+void TVelmoForm::CooperativeLevelRadioGroupClick() {
+  RefreshControls();
+}
+
+void TVelmoForm::ExitButtonClick() {
+  Close();
+}
+
+TVelmoForm::Settings TVelmoForm::ReadSettings() const {
+  return {CooperativeLevelRadioGroup.ItemIndex() == 0, BackgroundRadioGroup.ItemIndex() == 0,
+          DataStyleRadioGroup.ItemIndex() == 0};
+}
+
+void TVelmoForm::RefreshControls() {
+  const Settings settings = ReadSettings();
+  const bool open = static_cast<bool>(MouseDevice);
+  if (open) {
+    CreateDeviceButton.SetCaption("Release Device");
+    DataText.SetCaption("");
+    // Once shown, the hint stays for the rest of the run.
+    if (settings.exclusive)
+      HelpTextLabel.SetCaption(
+          "Press Enter to release the \r\nmouse device, and display \r\nthe cursor again. ");
+  } else {
+    CreateDeviceButton.SetCaption("&Create Device");
+    DataText.SetCaption(
+        "Device not created. Choose settings and click \"Create Device\" then move mouse to see "
+        "results");
+  }
+  CooperativeLevelRadioGroup.SetEnabled(!open);
+  BackgroundRadioGroup.SetEnabled(!open);
+  DataStyleRadioGroup.SetEnabled(!open);
+  BehaviorLabel.SetCaption(
+      BehaviorText(settings.exclusive, settings.foreground, settings.immediate));
+}
+
+}  // namespace velmo
