@@ -28,6 +28,7 @@ class TControl {
   int TabOrder() const { return tabOrder_; }
 
   const std::string& Caption() const { return caption_; }
+  // Writes through to the native widget only when the text differs.
   void SetCaption(std::string_view caption);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

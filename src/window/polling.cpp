@@ -27,11 +27,7 @@ void TVelmoForm::RecoverAcquisition() {
   for (int attempt = 1; result == dinput::DIERR_INPUTLOST && attempt < kAcquireAttempts; ++attempt)
     result = MouseDevice->Acquire();
   if (result == dinput::DIERR_OTHERAPPHASPRIO || result == dinput::DIERR_NOTACQUIRED)
-    ShowData("Unacquired");
-}
-
-void TVelmoForm::ShowData(std::string_view line) {
-  if (DataText.Caption() != line) DataText.SetCaption(line);
+    DataText.SetCaption("Unacquired");
 }
 
 void TVelmoForm::PollImmediate() {
@@ -42,7 +38,8 @@ void TVelmoForm::PollImmediate() {
     RecoverAcquisition();
     return;
   }
-  ShowData(FormatImmediateLine(state, line_));
+  // The label is rewritten only when the text differs.
+  DataText.SetCaption(FormatImmediateLine(state, line_));
 }
 
 void TVelmoForm::PollBuffered() {
@@ -54,7 +51,8 @@ void TVelmoForm::PollBuffered() {
     RecoverAcquisition();
     return;
   }
-  ShowData(FormatBufferedLine({events, count < kEventCapacity ? count : kEventCapacity}, line_));
+  DataText.SetCaption(
+      FormatBufferedLine({events, count < kEventCapacity ? count : kEventCapacity}, line_));
 }
 
 }  // namespace velmo

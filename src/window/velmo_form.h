@@ -46,7 +46,6 @@ class TVelmoForm final : public ui::TForm {
   };
   Settings ReadSettings() const;
   void RecoverAcquisition();
-  void ShowData(std::string_view line);
 
   dinput::Runtime directInput_;
   DataLine line_;
