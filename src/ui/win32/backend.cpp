@@ -1,0 +1,54 @@
+// The Win32 backend: native windows of the standard classes, served by one message loop.
+#include "ui/backend.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "ui/win32/control_peers.h"
+#include "ui/win32/form_window.h"
+
+namespace ui::backend {
+
+void InitializeApplication() {
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&classes);
+  win32::TFormWindow::RegisterWindowClass();
+}
+
+std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
+  return std::make_unique<win32::TFormWindow>(form);
+}
+
+std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TForm& form) {
+  switch (control.Kind()) {
+    case TControlKind::Label:
+      return win32::CreateLabelPeer(control, form);
+    case TControlKind::Bevel:
+      return win32::CreateBevelPeer(control, form);
+    case TControlKind::GroupBox:
+      return win32::CreateGroupBoxPeer(control, form);
+    case TControlKind::RadioGroup:
+      // The form makes a TRadioGroup for every control of this kind.
+      return win32::CreateRadioGroupPeer(static_cast<TRadioGroup&>(control), form);
+    case TControlKind::Button:
+      return win32::CreateButtonPeer(control, form);
+  }
+  LayoutMismatch(control.Name());
+}
+
+int RunMessageLoop(TForm& mainForm) {
+  // A form whose window could not be made would never send the quit message.
+  if (!mainForm.Handle()) return 1;
+  MSG message{};
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    // Tab, arrows, Enter and Alt+letter move between and press the form's controls.
+    HWND form = static_cast<HWND>(mainForm.Handle());
+    if (form && IsDialogMessageA(form, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace ui::backend

@@ -1,0 +1,162 @@
+#include "ui/win32/form_window.h"
+
+#include <string>
+
+#include "ui/win32/control_ids.h"
+#include "ui/win32/native_control.h"
+#include "ui/win32/stacking.h"
+
+namespace ui::win32 {
+namespace {
+
+// A dialog frame: fixed size, caption, system menu and close box, no icon.
+constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+
+LRESULT ControlColors(HDC dc) {
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(TFormWindow::Background());
+}
+
+}  // namespace
+
+void TFormWindow::RegisterWindowClass() {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &WindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = FormClassName;
+  RegisterClassExA(&windowClass);
+}
+
+TFormWindow::TFormWindow(TForm& form)
+    : form_(form),
+      scale_(TScale::OfScreen()),
+      font_(form.Spec().FontName, form.Spec().FontHeight, scale_) {
+  const TFormSpec& spec = form.Spec();
+  RECT frame{0, 0, scale_(spec.ClientWidth), scale_(spec.ClientHeight)};
+  AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
+  window_ = CreateWindowExA(FormExStyle, FormClassName, spec.Caption.c_str(), FormStyle, spec.Left,
+                            spec.Top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                            nullptr, GetModuleHandleA(nullptr), nullptr);
+  // Attached only now: the form is still being constructed while the window is created.
+  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TFormWindow::~TFormWindow() {
+  if (!window_) return;
+  // The form is half gone: what the system still sends while the window goes is not its business.
+  SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+}
+
+void TFormWindow::ControlsCreated() {
+  StackControls(form_);
+}
+
+void TFormWindow::Show() {
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+}
+
+void TFormWindow::Close() {
+  if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
+}
+
+// Without a window these would start thread timers instead.
+void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
+  if (window_) ::SetTimer(window_, id, milliseconds, nullptr);
+}
+
+void TFormWindow::KillTimer(unsigned id) {
+  if (window_) ::KillTimer(window_, id);
+}
+
+void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,
+                                 TMessageIcon icon) {
+  MessageBoxA(window_, std::string(text).c_str(), std::string(caption).c_str(),
+              MB_OK | (icon == TMessageIcon::Error ? MB_ICONERROR : 0));
+}
+
+LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcA(window, msg, wParam, lParam);
+  return self->Message(msg, wParam, lParam);
+}
+
+LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_COMMAND: {
+      HWND from = reinterpret_cast<HWND>(lParam);
+      if (TNativeControl* owner = TNativeControl::OwnerOf(from))
+        owner->Notified(from, HIWORD(wParam));
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return ControlColors(reinterpret_cast<HDC>(wParam));
+    case WM_NEXTDLGCTL:
+      MoveFocus(wParam, lParam);
+      return 0;
+    case DM_GETDEFID:
+      return DefaultButtonId();
+    case WM_ACTIVATE:
+      // Handled instead of the default, which would put the focus on the form itself.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        focusBeforeDeactivation_ = FocusedControl();
+      } else {
+        RestoreFocus();
+        form_.Activated();
+      }
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      form_.WindowDestroyed();
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY: {
+      HWND window = window_;
+      window_ = nullptr;
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      return DefWindowProcA(window, msg, wParam, lParam);
+    }
+  }
+  if (form_.Deliver(TMessage{msg, wParam, lParam})) return 0;
+  return DefWindowProcA(window_, msg, wParam, lParam);
+}
+
+HWND TFormWindow::FocusedControl() const {
+  HWND focus = GetFocus();
+  return IsChild(window_, focus) ? focus : nullptr;
+}
+
+void TFormWindow::RestoreFocus() {
+  HWND target = focusBeforeDeactivation_;
+  if (!IsChild(window_, target) || !IsWindowEnabled(target))
+    target = GetNextDlgTabItem(window_, nullptr, FALSE);
+  if (target) SetFocus(target);
+}
+
+// Enter presses the focused push button, as in a dialog whose default button follows the focus;
+// IsDialogMessage asks for the default button's ID to send it the click.
+LRESULT TFormWindow::DefaultButtonId() const {
+  HWND focus = FocusedControl();
+  if (!(SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+    return 0;
+  return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
+// IsDialogMessage asks a window to move the focus this way, for arrow keys and for the
+// accelerator of a label, as a dialog's own procedure would.
+void TFormWindow::MoveFocus(WPARAM wParam, LPARAM lParam) {
+  HWND target = lParam ? reinterpret_cast<HWND>(wParam)
+                       : GetNextDlgTabItem(window_, FocusedControl(), wParam != 0);
+  if (target) SetFocus(target);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,90 @@
+#include "ui/win32/native_control.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "ui/win32/child_window.h"
+#include "ui/win32/control_ids.h"
+
+namespace ui::win32 {
+namespace {
+
+// Names the peer of a control window, for routing the notifications its parent receives.
+constexpr char PeerProperty[] = "VelmoUiPeer";
+
+int IndexOf(const TForm& form, const TControl& control) {
+  const auto& controls = form.Controls();
+  const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& candidate) {
+    return candidate.get() == &control;
+  });
+  return static_cast<int>(found - controls.begin());
+}
+
+}  // namespace
+
+TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClass& windowClass)
+    : control_(control),
+      form_(static_cast<const TFormWindow&>(form.Peer())),
+      index_(IndexOf(form, control)) {
+  HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
+  window_ = CreateChildWindow({windowClass.Name, windowClass.Style, windowClass.ExStyle,
+                               control.Caption(), control.Bounds(), parent, ControlId(index_)},
+                              form_);
+  SetPropA(window_, PeerProperty, this);
+  SetWindowSubclass(window_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TNativeControl::~TNativeControl() {
+  if (!window_) return;
+  Detach(window_);
+  DestroyWindow(window_);
+}
+
+void TNativeControl::Detach(HWND window) {
+  RemoveWindowSubclass(window, &SubclassProc, 0);
+  RemovePropA(window, PeerProperty);
+  window_ = nullptr;
+}
+
+// Every control of a form has a peer of this backend, which is linked alone.
+TNativeControl& TNativeControl::Of(const TControl& control) {
+  return static_cast<TNativeControl&>(*control.Peer());
+}
+
+TNativeControl* TNativeControl::OwnerOf(HWND window) {
+  // A radio item is not a control of its own: its group answers for it.
+  for (HWND candidate : {window, GetParent(window)})
+    if (void* peer = GetPropA(candidate, PeerProperty)) return static_cast<TNativeControl*>(peer);
+  return nullptr;
+}
+
+void TNativeControl::Notified(HWND, unsigned) {}
+
+void TNativeControl::CaptionChanged() {
+  SetWindowTextA(window_, control_.Caption().c_str());
+}
+
+void TNativeControl::EnabledChanged() {
+  EnableWindow(window_, control_.Enabled());
+}
+
+void TNativeControl::Focus() {
+  if (window_) SetFocus(window_);
+}
+
+LRESULT TNativeControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefSubclassProc(window_, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR, DWORD_PTR self) {
+  auto* peer = reinterpret_cast<TNativeControl*>(self);
+  if (msg == WM_NCDESTROY) {
+    peer->Detach(window);
+    return DefSubclassProc(window, msg, wParam, lParam);
+  }
+  return peer->Message(msg, wParam, lParam);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,60 @@
+// The peer of a control that is one native child window of a standard class. The window is
+// subclassed for the whole of its life, so that the peer hears of it being destroyed along with
+// its form and never touches a dead handle afterwards.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/backend.h"
+#include "ui/win32/form_window.h"
+
+namespace ui::win32 {
+
+class TNativeControl : public TControlPeer {
+ public:
+  TNativeControl(const TNativeControl&) = delete;
+  TNativeControl& operator=(const TNativeControl&) = delete;
+  ~TNativeControl() override;
+
+  static TNativeControl& Of(const TControl& control);
+  // The peer that answers for the window a notification came from, if any.
+  static TNativeControl* OwnerOf(HWND window);
+
+  HWND Window() const { return window_; }
+  // A WM_COMMAND notification code sent by the control's window or by a window it owns.
+  virtual void Notified(HWND from, unsigned code);
+
+  void CaptionChanged() override;
+  void EnabledChanged() override;
+  void ItemIndexChanged() override {}
+  void Focus() override;
+
+ protected:
+  struct TWindowClass {
+    const char* Name;
+    DWORD Style;
+    DWORD ExStyle;
+  };
+  TNativeControl(TControl& control, TForm& form, const TWindowClass& windowClass);
+
+  TControl& Control() const { return control_; }
+  const TFormWindow& Form() const { return form_; }
+  // The control's position in the form's layout, which its dialog IDs are derived from.
+  int Index() const { return index_; }
+
+  // Messages to the control's own window; the default is the class's handling.
+  virtual LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+  // From here on no message reaches the peer, and the peer no longer uses the window.
+  void Detach(HWND window);
+
+  TControl& control_;
+  const TFormWindow& form_;
+  int index_;
+  HWND window_;
+};
+
+}  // namespace ui::win32

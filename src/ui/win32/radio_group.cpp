@@ -1,0 +1,86 @@
+// A radio group: its caption on a frame, its items in one column of radio buttons inside it. The
+// group's item index is what counts: the buttons report clicks, and are set to show the index.
+#include <algorithm>
+#include <vector>
+
+#include "ui/win32/child_window.h"
+#include "ui/win32/container.h"
+#include "ui/win32/control_ids.h"
+#include "ui/win32/control_peers.h"
+
+namespace ui::win32 {
+namespace {
+
+// The height of the form's text at 96 dpi, which the items are laid out around.
+constexpr int DesignTextHeight = 13;
+
+// Where item k of n sits in a frame of this size: the rows share the height below the caption,
+// and the part that does not divide evenly is split above and below them.
+TRect ItemBounds(const TRect& frame, int k, int n) {
+  const int rows = frame.Height - DesignTextHeight - 5;
+  const int rowHeight = rows / n;
+  return {8, DesignTextHeight + 1 + (rows % n) / 2 + k * rowHeight, frame.Width - 10, rowHeight};
+}
+
+class TRadioGroupPeer final : public TContainer {
+ public:
+  TRadioGroupPeer(TRadioGroup& group, TForm& form) : TContainer(group, form), group_(group) {
+    const int count = static_cast<int>(group.Items().size());
+    for (int k = 0; k < count; ++k) {
+      // WS_GROUP on the first item makes the arrow keys cycle through this group's items only;
+      // the dialog keys select an automatic radio button as they move to it.
+      const DWORD style = BS_AUTORADIOBUTTON | (k == 0 ? WS_GROUP : 0);
+      items_.push_back(CreateChildWindow(
+          {"BUTTON", style, 0, group.Items()[k], ItemBounds(group.Bounds(), k, count), Window(),
+           RadioItemId(Index(), k)},
+          Form()));
+    }
+    ItemIndexChanged();
+  }
+
+  void Notified(HWND from, unsigned code) override {
+    const auto item = std::find(items_.begin(), items_.end(), from);
+    if (code == BN_CLICKED && item != items_.end())
+      group_.SetItemIndex(static_cast<int>(item - items_.begin()));
+  }
+
+  // Only the entry item is a tab stop, so that Tab enters the group on it.
+  void ItemIndexChanged() override {
+    if (!Window()) return;
+    const int tabStop = EntryItem();
+    for (int k = 0; k < static_cast<int>(items_.size()); ++k) {
+      SendMessageA(items_[k], BM_SETCHECK, k == group_.ItemIndex() ? BST_CHECKED : BST_UNCHECKED,
+                   0);
+      const LONG_PTR style = GetWindowLongPtrA(items_[k], GWL_STYLE);
+      SetWindowLongPtrA(items_[k], GWL_STYLE,
+                        k == tabStop ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+    }
+  }
+
+  void EnabledChanged() override {
+    TContainer::EnabledChanged();
+    if (!Window()) return;
+    for (HWND item : items_) EnableWindow(item, group_.Enabled());
+  }
+
+  void Focus() override {
+    if (Window() && !items_.empty()) SetFocus(items_[EntryItem()]);
+  }
+
+ private:
+  // The checked item, or the first one while none is.
+  int EntryItem() const {
+    return group_.ItemIndex() == TRadioGroup::NoItem ? 0 : group_.ItemIndex();
+  }
+
+  TRadioGroup& group_;
+  std::vector<HWND> items_;  // children of the frame, destroyed with it
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> CreateRadioGroupPeer(TRadioGroup& radioGroup, TForm& form) {
+  return std::make_unique<TRadioGroupPeer>(radioGroup, form);
+}
+
+}  // namespace ui::win32
