@@ -1,0 +1,22 @@
+// What the screen shows, read back from it: what a user would see, whichever window drew it.
+#pragma once
+
+#include <windows.h>
+
+namespace e2e {
+
+struct TPixelCount {
+  int total;
+  int dark;  // as dark as text: darker than the 3-D shadow greys of frames and bevels
+};
+
+TPixelCount CountPixels(const RECT& screen);
+
+// Until Wine has put a window's drawing on the X screen, its place there is black, which would
+// pass for text; every control here is drawn light, with dark text and lines on it.
+bool LooksPainted(const TPixelCount& pixels);
+
+// Text drawn on a light ground.
+bool ShowsText(const RECT& screen);
+
+}  // namespace e2e

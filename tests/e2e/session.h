@@ -1,0 +1,25 @@
+// What every test area works with.
+#pragma once
+
+#include <string>
+
+#include "report.h"
+#include "x_input.h"
+
+namespace e2e {
+
+struct TSession {
+  std::string velmoPath;    // as Windows sees it
+  std::string unixWorkDir;  // where the run may leave files on the host
+  TReport& report;
+  TXInput& input;
+};
+
+// Each area starts the program as often as it needs and leaves none running.
+void RunWindowArea(TSession& session);
+void RunKeyboardArea(TSession& session);
+void RunCloseArea(TSession& session);
+void RunDpiArea(TSession& session);
+void RunScreenshotArea(TSession& session);
+
+}  // namespace e2e

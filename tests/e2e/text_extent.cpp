@@ -1,0 +1,31 @@
+#include "text_extent.h"
+
+#include <string>
+
+namespace e2e {
+
+SIZE TextExtent(std::string_view text, int dpi) {
+  // The form's font: "MS Sans Serif", 11 pixels high at 96 dpi.
+  HFONT font = CreateFontA(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  RECT rect{0, 0, 0, 0};
+  const std::string copy(text);
+  DrawTextA(dc, copy.c_str(), static_cast<int>(copy.size()), &rect,
+            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+}  // namespace e2e

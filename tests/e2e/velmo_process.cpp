@@ -1,0 +1,76 @@
+#include "velmo_process.h"
+
+#include "report.h"
+
+namespace e2e {
+namespace {
+
+struct TWindowSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM search) {
+  auto& s = *reinterpret_cast<TWindowSearch*>(search);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId == s.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
+    s.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+double MillisecondsSince(LARGE_INTEGER start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+TVelmo::TVelmo(const std::string& exePath, TReport& report) {
+  std::string commandLine = "\"" + exePath + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  LARGE_INTEGER started;
+  QueryPerformanceCounter(&started);
+  if (!CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process_))
+    throw TAbort("cannot start " + exePath + ": error " + std::to_string(GetLastError()));
+  TWindowSearch search{process_.dwProcessId, nullptr};
+  const auto shown = [&] {
+    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  };
+  if (!WaitUntil(shown)) throw TAbort("the program showed no window");
+  report.Note("window visible " + std::to_string(static_cast<int>(MillisecondsSince(started))) +
+              " ms after CreateProcess");
+  window_ = search.found;
+  threadId_ = GetWindowThreadProcessId(window_, nullptr);
+}
+
+TVelmo::~TVelmo() {
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, kDeadlineMs);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+bool TVelmo::WaitUntilActive() const {
+  return WaitUntil([&] { return GetForegroundWindow() == window_; });
+}
+
+std::optional<DWORD> TVelmo::WaitForExit(int deadlineMs) {
+  DWORD code = STILL_ACTIVE;
+  const bool ended = WaitUntil(
+      [&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }, deadlineMs);
+  if (!ended || !GetExitCodeProcess(process_.hProcess, &code)) return std::nullopt;
+  return code;
+}
+
+}  // namespace e2e

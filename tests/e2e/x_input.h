@@ -1,0 +1,36 @@
+// Input through the X server, as a real mouse and keyboard give it. Under Wine, SendInput races
+// Wine's own syncing of the X pointer; XTest events (xdotool) do not.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+class TXInput {
+ public:
+  // unixWorkDir: a directory of the host where the driver may leave files.
+  explicit TXInput(std::string unixWorkDir);
+
+  // Returns once Windows reports the cursor there: an absolute move lands asynchronously.
+  void MoveTo(POINT screen);
+  void Click(POINT screen);
+  // xdotool key names, for example "Tab", "shift+Tab", "alt+e".
+  void Key(std::string_view keys);
+  // Saves the part of the X screen under `screen` as a PNG at a host path.
+  void SaveScreen(const RECT& screen, std::string_view unixPath);
+
+  // Runs a host shell command and returns once it has finished; throws TAbort if it failed.
+  void Run(std::string_view command);
+
+ private:
+  std::string unixWorkDir_;
+  unsigned commands_ = 0;
+};
+
+// The host path as a Windows program sees it through Wine's Z: drive.
+std::string WindowsPathOf(std::string_view unixPath);
+
+}  // namespace e2e
