@@ -1,0 +1,261 @@
+#!/usr/bin/env bash
+# Measures the CPU time velmo.exe itself spends under Wine, idle and with the mouse moving,
+# with and without an open device, each scenario in a fresh start of the program.
+#
+# Usage: bench/cpu_under_wine.sh
+#   VELMO_BENCH_SECONDS  length of each measurement (default 10)
+#   VELMO_BENCH_CIRCLE   "X,Y" where the pointer rests, and the centre of its circle, on the
+#                        virtual desktop (default 800,600: outside the Velmo window)
+#
+# The pointer is kept off the window in every scenario: under Wine, a pointer resting on a
+# button-class control (push button, radio button, group box) keeps a 10 ms mouse-tracking
+# system timer running in the program, about 2% of a core, which would swamp the device's cost.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+started=$(date +%s%N)
+
+measure_s=${VELMO_BENCH_SECONDS:-10}
+circle=${VELMO_BENCH_CIRCLE:-800,600}
+exe=$top/build/windows-i686/velmo.exe
+desktop=velmobench
+clk_tck=$(getconf CLK_TCK)
+
+export WINEPREFIX=$top/build/wine-bench
+export WINEDEBUG=-all
+# No Mono or Gecko install prompts: the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+tmp=$(mktemp -d)
+xvfb_pid=
+wine_pid=
+mover_pid=
+
+note() { printf 'cpu_under_wine: %s\n' "$*" >&2; }
+die() { note "$*"; exit 1; }
+
+cleanup() {
+  set +e
+  stop_mover
+  if [[ -n $wine_pid ]]; then
+    wineserver -k 2>/dev/null
+    wait "$wine_pid" 2>/dev/null
+  fi
+  wineserver -w 2>/dev/null
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+now_ns() { date +%s%N; }
+
+# Polls a command until it succeeds or the deadline passes: startup times under Wine vary
+# by seconds from one machine (and one run) to the next.
+within() {
+  local seconds=$1; shift
+  local end=$(( $(now_ns) + seconds * 1000000000 ))
+  until "$@"; do
+    (( $(now_ns) < end )) || return 1
+    sleep 0.1
+  done
+}
+
+build_if_missing() {
+  [[ -x $exe ]] && return
+  note "building $exe"
+  (cd "$top" && cmake --preset windows-i686 -DBUILD_TESTING=OFF >/dev/null &&
+    cmake --build --preset windows-i686 --target velmo) >&2 || die "build failed"
+}
+
+display_up() { kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$1" >/dev/null 2>&1; }
+
+start_xvfb() {
+  local n
+  for n in $(seq 80 99); do
+    # :91 belongs to another user of this machine even when it is not running.
+    [[ $n == 91 || -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if within 15 display_up ":$n"; then
+      export DISPLAY=:$n
+      return
+    fi
+    # Lost a race for the display to someone else, or it failed: try the next one.
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  die "no free X display from :80 to :99 came up"
+}
+
+ensure_prefix() {
+  "$top/scripts/wine-prefix" || die "could not make the Wine prefix $WINEPREFIX"
+  wineserver -w
+}
+
+# Wine names its processes after the .exe; other prefixes on this machine run the same names.
+prefix_pid() {
+  local p name
+  for p in /proc/[0-9]*; do
+    name=$(cat "$p/comm" 2>/dev/null) || continue
+    # shellcheck disable=SC2053 # a pattern: the server is wineserver64 on 64-bit hosts
+    [[ $name == $1 ]] || continue
+    tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    echo "${p#/proc/}"
+    return 0
+  done
+  return 1
+}
+
+# utime + stime of the whole process (all threads), in clock ticks.
+ticks() {
+  local stat
+  stat=$(cat "/proc/$1/stat") || return 1
+  stat=${stat##*) }
+  # shellcheck disable=SC2086
+  set -- $stat
+  echo $(( ${12} + ${13} ))
+}
+
+window_id() { xdotool search --name '^Velmo Sample$' 2>/dev/null | head -n1; }
+window_shown() { [[ -n $(window_id) ]]; }
+
+window_hash() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
+window_changed() { [[ $(window_hash "$1") != "$2" ]]; }
+
+# Sends an accelerator through the X server and waits until the window repaints: the keys
+# reach Wine only while its window holds the X focus, and a lost key would measure the
+# wrong scenario without any other sign.
+press() {
+  local wid=$1 keys=$2 before
+  before=$(window_hash "$wid")
+  xdotool key --clearmodifiers "$keys"
+  if ! within 5 window_changed "$wid" "$before"; then
+    import -window root "$top/build/cpu_under_wine-failure.png" 2>/dev/null || true
+    die "$keys changed nothing in the window (screen: build/cpu_under_wine-failure.png)"
+  fi
+}
+
+# Two moves, so that at least one is a real motion: Wine learns where the pointer is only
+# from X motion events, and a fresh Wine assumes it is at the centre of the desktop.
+park_pointer() {
+  local x=${circle%,*} y=${circle#*,}
+  xdotool mousemove $((x + 1)) "$y" mousemove "$x" "$y"
+}
+
+circle_moves() {
+  awk -v c="$circle" 'BEGIN {
+    split(c, xy, ","); pi = atan2(0, -1)
+    for (i = 0; i < 100; i++)
+      printf "mousemove %d %d sleep 0.01 ", xy[1] + 20 * cos(2 * pi * i / 100),
+        xy[2] + 20 * sin(2 * pi * i / 100)
+  }'
+}
+
+# One xdotool process per lap of 100 moves keeps the mover's own process churn out of the
+# numbers; the flag file lets the current lap finish instead of being killed mid-command.
+start_mover() {
+  local -a lap
+  read -r -a lap <<<"$(circle_moves)"
+  touch "$tmp/moving"
+  (while [[ -e $tmp/moving ]]; do xdotool "${lap[@]}"; done) &
+  mover_pid=$!
+}
+
+stop_mover() {
+  [[ -n $mover_pid ]] || return 0
+  rm -f "$tmp/moving"
+  wait "$mover_pid" 2>/dev/null || true
+  mover_pid=
+}
+
+# Results, by scenario number: CPU seconds and wall seconds of the measurement.
+declare -A velmo_cpu server_cpu wall
+declare -a titles
+
+# run_scenario NUMBER TITLE DEVICE(none|immediate|buffered) MOUSE(still|moving)
+run_scenario() {
+  local n=$1 device=$3 mouse=$4 wid vpid spid v0 s0 t0 v1 s1 t1
+  titles[n]=$2
+  note "scenario $n: $2"
+
+  wine explorer "/desktop=$desktop,1024x768" "$exe" >"$tmp/wine.log" 2>&1 &
+  wine_pid=$!
+  within 60 window_shown || die "the Velmo window did not appear within 60 s"
+  wid=$(window_id)
+  within 10 prefix_pid velmo.exe >/dev/null || die "no velmo.exe process in $WINEPREFIX"
+  vpid=$(prefix_pid velmo.exe)
+  spid=$(prefix_pid 'wineserver*') || die "no wineserver for $WINEPREFIX"
+
+  park_pointer
+  if [[ $device != none ]]; then
+    xdotool windowfocus --sync "$wid"
+    press "$wid" alt+n
+    [[ $device == buffered ]] && press "$wid" alt+u
+    press "$wid" alt+c
+  fi
+  [[ $mouse == moving ]] && start_mover
+  sleep 1
+
+  t0=$(now_ns); v0=$(ticks "$vpid"); s0=$(ticks "$spid")
+  sleep "$measure_s"
+  v1=$(ticks "$vpid") || die "velmo.exe ended during the measurement"
+  s1=$(ticks "$spid"); t1=$(now_ns)
+
+  stop_mover
+  wineserver -k 2>/dev/null || true
+  wait "$wine_pid" 2>/dev/null || true
+  wine_pid=
+  wineserver -w 2>/dev/null || true
+
+  velmo_cpu[$n]=$(awk -v d=$((v1 - v0)) -v h="$clk_tck" 'BEGIN { printf "%.3f", d / h }')
+  server_cpu[$n]=$(awk -v d=$((s1 - s0)) -v h="$clk_tck" 'BEGIN { printf "%.3f", d / h }')
+  wall[$n]=$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", d / 1e9 }')
+}
+
+row() { # label cpu wall [server-cpu]
+  awk -v l="$1" -v c="$2" -v w="$3" -v s="${4:-}" 'BEGIN {
+    printf "%-40s %8.3f %7.2f", l, c, 100 * c / w
+    if (s != "") printf "  %8.3f %7.2f", s, 100 * s / w
+    printf "\n"
+  }'
+}
+
+difference() { # label minuend subtrahend
+  local c w
+  c=$(awk -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" 'BEGIN { printf "%.3f", a - b }')
+  w=$(awk -v a="${wall[$2]}" -v b="${wall[$3]}" 'BEGIN { printf "%.3f", (a + b) / 2 }')
+  row "$1" "$c" "$w"
+}
+
+build_if_missing
+start_xvfb
+ensure_prefix
+# A server left over from an interrupted run would carry its clients into the first scenario.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+note "display $DISPLAY, $measure_s s per scenario, CLK_TCK $clk_tck"
+
+run_scenario 1 "idle, no device" none still
+run_scenario 2 "immediate device, mouse still" immediate still
+run_scenario 3 "immediate device, mouse moving" immediate moving
+run_scenario 4 "no device, mouse moving" none moving
+run_scenario 5 "buffered device, mouse still" buffered still
+run_scenario 6 "buffered device, mouse moving" buffered moving
+
+echo
+echo "velmo.exe CPU under Wine, $measure_s s per scenario, devices nonexclusive foreground," \
+  "1 tick = $(awk -v h="$clk_tck" 'BEGIN { print 1000 / h }') ms"
+printf '%-40s %8s %7s  %8s %7s\n' "" "velmo s" "%core" "wsrv s" "%core"
+for n in 1 2 3 4 5 6; do
+  row "$n ${titles[n]}" "${velmo_cpu[$n]}" "${wall[$n]}" "${server_cpu[$n]}"
+done
+echo "own cost beyond Wine's:"
+difference "2-1 immediate device, mouse still" 2 1
+difference "3-4 immediate device, mouse moving" 3 4
+difference "5-1 buffered device, mouse still" 5 1
+difference "6-4 buffered device, mouse moving" 6 4
+awk -v d=$(( $(now_ns) - started )) 'BEGIN { printf "whole run: %.1f s\n", d / 1e9 }'
