@@ -9,22 +9,6 @@
 namespace e2e {
 namespace {
 
-// Found by asking the window itself, as the system does for a click: the frame is drawn by
-// whoever draws it, Wine or Windows, each with its own metrics.
-POINT CloseBoxOf(HWND form) {
-  const RECT frame = ScreenRectOf(form);
-  POINT client{0, 0};
-  ClientToScreen(form, &client);
-  const int y = (frame.top + client.y) / 2;
-  int right = -1;
-  for (int x = frame.right - 1; x > frame.left; --x) {
-    const bool onClose = Ask(form, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
-    if (onClose && right < 0) right = x;
-    if (!onClose && right >= 0) return {(x + 1 + right) / 2, y};
-  }
-  throw TAbort("the title bar has no close box");
-}
-
 void ClickExit(TSession& session, const TVelmo& velmo) {
   session.input.Click(CenterOf(ControlOf(velmo.Window(), kExitButton)));
 }

@@ -1,6 +1,7 @@
 // The window as it starts, and the settings chosen with the mouse.
 #include <string>
 
+#include "data_line_text.h"
 #include "layout_checks.h"
 #include "session.h"
 #include "settings_checks.h"
@@ -11,10 +12,6 @@
 
 namespace e2e {
 namespace {
-
-constexpr char kNoDevicePrompt[] =
-    "Device not created. Choose settings and click \"Create Device\" then move mouse to see "
-    "results";
 
 void CheckStartTexts(TReport& report, HWND form) {
   report.Equal("&Create Device", TextOf(ControlOf(form, kCreateDeviceButton)),

@@ -15,10 +15,6 @@ bool HasAll(LONG style, LONG bits) {
   return (style & bits) == bits;
 }
 
-bool IsClass(HWND window, const char* name) {
-  return lstrcmpiA(ClassOf(window).c_str(), name) == 0;
-}
-
 LONG ButtonType(HWND button) {
   return StyleOf(button) & BS_TYPEMASK;
 }

@@ -24,9 +24,17 @@ struct TArea {
 };
 
 constexpr TArea kAreas[] = {
-    {"window", e2e::RunWindowArea},         {"keyboard", e2e::RunKeyboardArea},
-    {"close", e2e::RunCloseArea},           {"dpi", e2e::RunDpiArea},
+    {"window", e2e::RunWindowArea},
+    {"keyboard", e2e::RunKeyboardArea},
+    {"close", e2e::RunCloseArea},
+    {"dpi", e2e::RunDpiArea},
     {"screenshot", e2e::RunScreenshotArea},
+    {"device", e2e::RunDeviceArea},
+    {"no_dinput", e2e::RunNoDinputArea},
+    {"polling_immediate", e2e::RunPollingImmediateArea},
+    {"polling_buffered", e2e::RunPollingBufferedArea},
+    {"unacquired", e2e::RunUnacquiredArea},
+    {"exclusive", e2e::RunExclusiveArea},
 };
 
 const TArea* FindArea(std::string_view name) {

@@ -21,5 +21,11 @@ void RunKeyboardArea(TSession& session);
 void RunCloseArea(TSession& session);
 void RunDpiArea(TSession& session);
 void RunScreenshotArea(TSession& session);
+void RunDeviceArea(TSession& session);
+void RunNoDinputArea(TSession& session);
+void RunPollingImmediateArea(TSession& session);
+void RunPollingBufferedArea(TSession& session);
+void RunUnacquiredArea(TSession& session);
+void RunExclusiveArea(TSession& session);
 
 }  // namespace e2e

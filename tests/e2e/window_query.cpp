@@ -45,6 +45,10 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+bool IsClass(HWND window, const char* name) {
+  return lstrcmpiA(ClassOf(window).c_str(), name) == 0;
+}
+
 LONG StyleOf(HWND window) {
   return GetWindowLongA(window, GWL_STYLE);
 }
@@ -61,6 +65,22 @@ RECT ScreenRectOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   return rect;
+}
+
+// Found by asking the window itself, as the system does for a click: the frame is drawn by
+// whoever draws it, Wine or Windows, each with its own metrics.
+POINT CloseBoxOf(HWND window) {
+  const RECT frame = ScreenRectOf(window);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  const int y = (frame.top + client.y) / 2;
+  int right = -1;
+  for (int x = frame.right - 1; x > frame.left; --x) {
+    const bool onClose = Ask(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
+    if (onClose && right < 0) right = x;
+    if (!onClose && right >= 0) return {(x + 1 + right) / 2, y};
+  }
+  throw TAbort("the title bar has no close box");
 }
 
 RECT RectInParent(HWND window) {

@@ -13,11 +13,15 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
+// Class names compare without regard to case.
+bool IsClass(HWND window, const char* name);
 LONG StyleOf(HWND window);
 LONG ExStyleOf(HWND window);
 bool IsChecked(HWND button);
 
 RECT ScreenRectOf(HWND window);
+// The middle of the title bar's close box, where a click closes the window.
+POINT CloseBoxOf(HWND window);
 // Relative to the client area of the window's parent, as a layout places it.
 RECT RectInParent(HWND window);
 SIZE ClientSizeOf(HWND window);
