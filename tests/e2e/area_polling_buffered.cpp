@@ -1,0 +1,148 @@
+// What a buffered read shows of the moves, buttons and wheel of a real mouse, as the X server
+// gives them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data_line_recorder.h"
+#include "data_line_text.h"
+#include "device_steps.h"
+#include "message_box.h"
+#include "session.h"
+#include "velmo_controls.h"
+#include "velmo_process.h"
+#include "window_query.h"
+
+namespace e2e {
+namespace {
+
+struct TSeen {
+  bool wellFormed = true;
+  std::vector<TBufferedEvent> events;  // of every line in turn
+};
+
+// The lines shown after the first one, which was up before the input.
+TSeen EventsOf(const std::vector<std::string>& shown) {
+  TSeen seen;
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    const auto events = ParseBufferedLine(shown[k]);
+    if (!events) {
+      seen.wellFormed = false;
+      continue;
+    }
+    seen.events.insert(seen.events.end(), events->begin(), events->end());
+  }
+  return seen;
+}
+
+// Sends the commands one by one, then waits until the events wanted have been shown and the line
+// has gone blank again: one tick with no events clears it.
+void CheckEvents(TSession& session, TDataLineRecorder& recorder,
+                 const std::vector<std::string>& commands, const std::string& wanted,
+                 const std::function<bool(const std::vector<TBufferedEvent>&)>& matches) {
+  recorder.Restart();
+  std::string after;
+  for (const std::string& command : commands) {
+    session.input.Run("xdotool " + command);
+    after += (after.empty() ? "xdotool " : ", ") + command;
+  }
+  std::vector<std::string> shown;
+  WaitUntil([&] {
+    shown = recorder.Shown();
+    const TSeen seen = EventsOf(shown);
+    return shown.size() > 1 && shown.back().empty() && seen.wellFormed && matches(seen.events);
+  });
+  const TSeen seen = EventsOf(shown);
+  session.report.Check(seen.wellFormed, "every line after " + after +
+                                            " is a list of events: " + recorder.Describe());
+  session.report.Check(matches(seen.events),
+                       after + " shows " + wanted + ": " + recorder.Describe());
+  session.report.Check(shown.size() > 1 && shown.back().empty(),
+                       "the line is blank again after " + after + ": " + recorder.Describe());
+}
+
+struct TMove {
+  int dx;
+  int dy;
+};
+
+// Small, large and of both signs. The two axes of one move may come in separate ticks: what
+// counts is what all the lines add up to.
+constexpr TMove kMoves[] = {{7, -3}, {-300, 40}, {0, -45}};
+
+bool MovedBy(const std::vector<TBufferedEvent>& events, const TMove& move) {
+  long long x = 0;
+  long long y = 0;
+  for (const TBufferedEvent& event : events) {
+    if (event.element == "X")
+      x += event.value;
+    else if (event.element == "Y")
+      y += event.value;
+    else
+      return false;
+  }
+  return x == move.dx && y == move.dy;
+}
+
+struct TButton {
+  int xButton;  // the X server's number
+  const char* element;
+};
+
+// Left, right, middle and the first side button.
+constexpr TButton kButtons[] = {{1, "B0"}, {3, "B1"}, {2, "B2"}, {8, "B3"}};
+
+struct TWheelNotch {
+  int xButton;
+  long long z;
+};
+
+constexpr TWheelNotch kNotches[] = {{4, 120}, {5, -120}};
+
+// One event, which comes whole in one tick.
+void CheckSingleEvent(TSession& session, TDataLineRecorder& recorder,
+                      const std::vector<std::string>& commands, const TBufferedEvent& event) {
+  const std::vector<TBufferedEvent> wanted{event};
+  std::string line = event.element;
+  if (event.element[0] == 'B')
+    line += event.value ? "D " : "U ";
+  else
+    line += std::to_string(event.value) + " ";
+  CheckEvents(session, recorder, commands, Quoted(line),
+              [&](const std::vector<TBufferedEvent>& events) { return events == wanted; });
+}
+
+}  // namespace
+
+void RunPollingBufferedArea(TSession& session) {
+  TVelmo velmo(session.velmoPath, session.report);
+  const HWND form = velmo.Window();
+  ChooseSettings(session, form, {false, true, false});
+  PressDeviceButton(session, velmo, TPress::Click);
+  if (!CheckDeviceOpen(session.report, velmo, "a click on Create")) return;
+  TDataLineRecorder recorder(ControlOf(form, kDataText));
+
+  if (!ParkPointer(session, form, recorder, "")) return;
+  for (const TMove& move : kMoves) {
+    const std::string by = std::to_string(move.dx) + " " + std::to_string(move.dy);
+    CheckEvents(session, recorder, {"mousemove_relative -- " + by}, "a move by " + by,
+                [&](const std::vector<TBufferedEvent>& events) { return MovedBy(events, move); });
+  }
+  // The moves carried the pointer away; presses must reach no control.
+  if (!ParkPointer(session, form, recorder, "")) return;
+  for (const TButton& button : kButtons) {
+    const std::string number = std::to_string(button.xButton);
+    CheckSingleEvent(session, recorder, {"mousedown " + number}, {button.element, 1});
+    CheckSingleEvent(session, recorder, {"mouseup " + number}, {button.element, 0});
+  }
+  for (const TWheelNotch& notch : kNotches) {
+    const std::string number = std::to_string(notch.xButton);
+    CheckSingleEvent(session, recorder, {"mousedown " + number, "mouseup " + number},
+                     {"Z", notch.z});
+  }
+
+  session.input.Click(CenterOf(ControlOf(form, kExitButton)));
+  CheckQuietExit(session.report, velmo, "a click on Exit with a device open");
+}
+
+}  // namespace e2e
