@@ -11,7 +11,7 @@ class FormPeer final : public ui::TFormPeer {
 
   void* Handle() const override { return const_cast<FormPeer*>(this); }
   void ControlsCreated() override {}
-  void Show() override { record.Shown = true; }
+  void Show() override {}
   // Synchronous here: there is no message queue to post the close to.
   void Close() override { form_.WindowDestroyed(); }
   void SetTimer(unsigned id, unsigned milliseconds) override {

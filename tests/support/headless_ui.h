@@ -20,7 +20,6 @@ struct FormRecord {
   std::map<unsigned, unsigned> RunningTimers;  // id -> period in milliseconds
   std::vector<MessageBoxShown> MessageBoxes;
   const ui::TControl* Focused = nullptr;
-  bool Shown = false;
   int CaptionWrites = 0;  // across all controls of the form
 };
 
