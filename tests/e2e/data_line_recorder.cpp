@@ -12,6 +12,17 @@ namespace {
 constexpr DWORD kLookEveryMs = 2;
 constexpr UINT kAnswerMs = 1000;
 
+class TLock {
+ public:
+  explicit TLock(CRITICAL_SECTION& section) : section_(section) { EnterCriticalSection(&section_); }
+  TLock(const TLock&) = delete;
+  TLock& operator=(const TLock&) = delete;
+  ~TLock() { LeaveCriticalSection(&section_); }
+
+ private:
+  CRITICAL_SECTION& section_;
+};
+
 // False once the window is gone or does not answer, for instance because the program has ended.
 bool ReadText(HWND window, std::string& text) {
   char buffer[512];
@@ -26,23 +37,27 @@ bool ReadText(HWND window, std::string& text) {
 }  // namespace
 
 TDataLineRecorder::TDataLineRecorder(HWND dataText) : dataText_(dataText) {
+  InitializeCriticalSection(&lock_);
   ReadText(dataText_, latest_);
   shown_.push_back(latest_);
-  watcher_ = std::thread([this] { Watch(); });
+  watcher_ = CreateThread(nullptr, 0, WatchThread, this, 0, nullptr);
+  if (!watcher_) throw TAbort("could not start the thread that watches the data line");
 }
 
 TDataLineRecorder::~TDataLineRecorder() {
   stop_ = true;
-  watcher_.join();
+  WaitForSingleObject(watcher_, INFINITE);
+  CloseHandle(watcher_);
+  DeleteCriticalSection(&lock_);
 }
 
 std::vector<std::string> TDataLineRecorder::Shown() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const TLock lock(lock_);
   return shown_;
 }
 
 void TDataLineRecorder::Restart() {
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const TLock lock(lock_);
   shown_.assign(1, latest_);
 }
 
@@ -68,11 +83,16 @@ std::string TDataLineRecorder::Describe() const {
   return "the data line showed " + list;
 }
 
+DWORD WINAPI TDataLineRecorder::WatchThread(void* recorder) {
+  static_cast<TDataLineRecorder*>(recorder)->Watch();
+  return 0;
+}
+
 void TDataLineRecorder::Watch() {
   std::string text;
   while (!stop_ && IsWindow(dataText_)) {
     if (ReadText(dataText_, text)) {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      const TLock lock(lock_);
       if (text != latest_) {
         latest_ = text;
         shown_.push_back(text);

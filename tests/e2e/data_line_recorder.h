@@ -5,9 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -33,14 +31,17 @@ class TDataLineRecorder {
   std::string Describe() const;
 
  private:
+  // The win32-thread-model runtime the programs are built with has no std::thread or
+  // std::mutex, so the watcher is a thread of the system's own.
+  static DWORD WINAPI WatchThread(void* recorder);
   void Watch();
 
   HWND dataText_;
-  mutable std::mutex mutex_;
+  mutable CRITICAL_SECTION lock_;
   std::vector<std::string> shown_;
   std::string latest_;
   std::atomic<bool> stop_{false};
-  std::thread watcher_;
+  HANDLE watcher_ = nullptr;
 };
 
 }  // namespace e2e
