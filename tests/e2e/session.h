@@ -27,5 +27,6 @@ void RunPollingImmediateArea(TSession& session);
 void RunPollingBufferedArea(TSession& session);
 void RunUnacquiredArea(TSession& session);
 void RunExclusiveArea(TSession& session);
+void RunInputTableArea(TSession& session);
 
 }  // namespace e2e
