@@ -81,6 +81,7 @@ void RunMessageBox(const TMessageBoxSpec& spec, Fl_Window& owner, const TScale& 
   box.end();
   // The close box answers as OK does.
   box.callback([](Fl_Widget* window, void*) { window->hide(); });
+  box.size_range(width, height, width, height);
   box.set_modal();
   box.position(owner.x() + (owner.w() - width) / 2, owner.y() + (owner.h() - height) / 2);
   box.show();
