@@ -125,6 +125,9 @@ void PointerConnection::SelectRawInput(bool selected) {
 }
 
 bool PointerConnection::Drain(MouseInput* input) {
+  // One round trip, so that a read counts everything the server has handled before it,
+  // including input another client has just injected.
+  XSync(display_, False);
   bool lost = false;
   while (XPending(display_) > 0) {
     XEvent event;
