@@ -115,6 +115,17 @@ TEST_F(MouseTest, AForegroundLevelNeedsAWindowThatExists) {
   EXPECT_EQ(mouse->SetCooperativeLevel(nullptr, kNonexclusiveBackground), dinput::DI_OK);
 }
 
+TEST_F(MouseTest, AFollowedWindowThatHasGoneIsLeftQuietly) {
+  Window child = desktop.MakeChild(desktop.form());
+  ASSERT_EQ(mouse->SetCooperativeLevel(reinterpret_cast<dinput::WindowHandle>(child),
+                                       kNonexclusiveForeground),
+            dinput::DI_OK);
+  XDestroyWindow(desktop.display(), child);
+  XSync(desktop.display(), False);
+  EXPECT_EQ(mouse->SetCooperativeLevel(desktop.FormHandle(), kNonexclusiveForeground),
+            dinput::DI_OK);
+}
+
 // The program's buffer size with one thing changed.
 struct BufferCase {
   const char* name;

@@ -56,10 +56,15 @@ PointerConnection::~PointerConnection() {
 }
 
 bool PointerConnection::WatchFocus(Window window) {
-  ErrorTrap trap(display_);
-  if (watched_ != None && watched_ != window) XSelectInput(display_, watched_, NoEventMask);
+  if (watched_ != None && watched_ != window) {
+    // The window may be gone already, and its selection with it.
+    ErrorTrap trap(display_);
+    XSelectInput(display_, watched_, NoEventMask);
+  }
   watched_ = None;
-  if (window != None) XSelectInput(display_, window, FocusChangeMask);
+  if (window == None) return true;
+  ErrorTrap trap(display_);
+  XSelectInput(display_, window, FocusChangeMask);
   if (trap.Failed()) return false;
   watched_ = window;
   return true;
@@ -129,7 +134,7 @@ bool PointerConnection::Drain(MouseInput* input) {
   // including input another client has just injected.
   XSync(display_, False);
   bool lost = false;
-  while (XPending(display_) > 0) {
+  for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == FocusOut && watched_ != None && event.xfocus.window == watched_ &&
@@ -173,12 +178,13 @@ bool PointerConnection::IsAbsolute(int device) {
   // A device that has gone before it could be asked about does not count either.
   bool absolute = true;
   {
+    // For the BadDevice of a device that has gone; it leaves no answer.
     ErrorTrap trap(display_);
     int count = 0;
-    XIDeviceInfo* info = XIQueryDevice(display_, device, &count);
-    if (info && count == 1) absolute = MovesAbsolutely(info[0]);
-    if (info) XIFreeDeviceInfo(info);
-    if (trap.Failed()) absolute = true;
+    if (XIDeviceInfo* info = XIQueryDevice(display_, device, &count)) {
+      if (count == 1) absolute = MovesAbsolutely(info[0]);
+      XIFreeDeviceInfo(info);
+    }
   }
   absolute_[device] = absolute;
   return absolute;

@@ -24,8 +24,8 @@ class PointerConnection {
   // False if the window does not exist.
   bool WatchFocus(Window window);
 
-  // Whether the X input focus is on the window or inside it. Everything queued so far is
-  // older than this answer and is thrown away with DiscardQueued.
+  // Whether the X input focus is on the window or inside it. What is queued right after is
+  // older than the answer; DiscardQueued throws exactly that away.
   bool HoldsFocus(Window window);
   void DiscardQueued();
 
@@ -36,8 +36,8 @@ class PointerConnection {
 
   void SelectRawInput(bool selected);
 
-  // Hands what the server has sent to `input` (nothing is kept when it is null). Returns true
-  // if the watched window lost the focus; input after the loss is not handed on.
+  // Hands all the server has sent up to now to `input` (nothing is kept when it is null).
+  // Returns true if the watched window lost the focus; input after the loss is not handed on.
   bool Drain(MouseInput* input);
 
  private:
