@@ -1,22 +1,35 @@
 // A lowered box: a one-pixel sunken edge, open inside so that what it surrounds shows through.
-#include <FL/Fl_Box.H>
-
 #include "ui/fltk/control_peers.h"
 #include "ui/fltk/widget_control.h"
+
+// After ui's headers: X's define a macro None, which ui uses as a name.
+#include <FL/fl_draw.H>
 
 namespace ui::fltk {
 namespace {
 
+// The Windows program's edge: its shadow above and left, white below and right.
+constexpr unsigned char kShadowGrey = 166;
+
+class TSunkenEdge final : public Fl_Widget {
+ public:
+  TSunkenEdge() : Fl_Widget(0, 0, 0, 0) {}
+
+  void draw() override {
+    const int right = x() + w() - 1;
+    const int bottom = y() + h() - 1;
+    fl_color(fl_rgb_color(kShadowGrey));
+    fl_xyline(x(), y(), right);
+    fl_yxline(x(), y(), bottom);
+    fl_color(FL_WHITE);
+    fl_xyline(x(), bottom, right);
+    fl_yxline(right, y(), bottom);
+  }
+};
+
 class TBevelPeer final : public TWidgetControl {
  public:
-  TBevelPeer(TControl& bevel, TForm& form) : TWidgetControl(bevel, form, MakeFrame()) {}
-
- private:
-  static Fl_Box* MakeFrame() {
-    auto* frame = new Fl_Box(0, 0, 0, 0);
-    frame->box(FL_THIN_DOWN_FRAME);
-    return frame;
-  }
+  TBevelPeer(TControl& bevel, TForm& form) : TWidgetControl(bevel, form, new TSunkenEdge()) {}
 };
 
 }  // namespace

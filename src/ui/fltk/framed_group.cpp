@@ -1,34 +1,48 @@
 #include "ui/fltk/framed_group.h"
 
+// After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/fl_draw.H>
 
 namespace ui::fltk {
+namespace {
 
-TFramedGroup::TFramedGroup() : Fl_Group(0, 0, 0, 0) {
+// Where and in what the Windows program draws its group boxes, at 96 dpi.
+constexpr int kDesignFrameTop = 5;
+constexpr int kDesignCaptionLeft = 9;
+constexpr int kDesignCaptionBaseline = 10;
+constexpr int kDesignCaptionHeight = 13;
+constexpr unsigned char kFrameGrey = 174;
+
+}  // namespace
+
+TFramedGroup::TFramedGroup(const TScale& scale)
+    : Fl_Group(0, 0, 0, 0),
+      frameTop_(scale(kDesignFrameTop)),
+      captionLeft_(scale(kDesignCaptionLeft)),
+      captionBaseline_(scale(kDesignCaptionBaseline)),
+      captionHeight_(scale(kDesignCaptionHeight)) {
   end();
   box(FL_NO_BOX);
-  // Drawn by draw() itself, on the frame.
+  // Inside, so that the parent does not draw the caption too: draw() puts it on the frame.
   align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
 }
 
 void TFramedGroup::draw() {
   if (damage() & ~FL_DAMAGE_CHILD) {
-    fl_font(labelfont(), labelsize());
-    const int textHeight = fl_height();
     fl_push_clip(x(), y(), w(), h());
     fl_color(color());
     fl_rectf(x(), y(), w(), h());
-    const int frameTop = y() + textHeight / 2;
-    draw_box(FL_ENGRAVED_FRAME, x(), frameTop, w(), h() - (frameTop - y()), color());
+    fl_color(fl_rgb_color(kFrameGrey));
+    fl_rect(x(), y() + frameTop_, w(), h() - frameTop_);
     if (label() && *label()) {
-      int textWidth = 0;
-      int lineHeight = 0;
-      fl_measure(label(), textWidth, lineHeight, 0);
-      // Where Windows puts it: a character width in, with a little of the background around.
-      const int left = x() + textHeight / 2 + 1;
+      fl_font(labelfont(), labelsize());
+      const int textWidth = static_cast<int>(fl_width(label()) + 0.5);
+      // The frame stops a pixel short of the caption on either side.
+      const int left = x() + captionLeft_;
       fl_color(color());
-      fl_rectf(left - 2, y(), textWidth + 4, textHeight);
-      draw_label(left, y(), textWidth, textHeight, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+      fl_rectf(left - 1, y(), textWidth + 2, captionHeight_);
+      fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+      fl_draw(label(), left, y() + captionBaseline_);
     }
     fl_pop_clip();
   }

@@ -11,7 +11,8 @@ namespace {
 
 class TClickableGroup final : public TFramedGroup {
  public:
-  explicit TClickableGroup(TControl& control) : control_(control) {}
+  TClickableGroup(TControl& control, const TScale& scale)
+      : TFramedGroup(scale), control_(control) {}
 
   int handle(int event) override {
     switch (event) {
@@ -32,7 +33,9 @@ class TClickableGroup final : public TFramedGroup {
 class TGroupBoxPeer final : public TWidgetControl {
  public:
   TGroupBoxPeer(TControl& groupBox, TForm& form)
-      : TWidgetControl(groupBox, form, new TClickableGroup(groupBox)) {}
+      : TWidgetControl(
+            groupBox, form,
+            new TClickableGroup(groupBox, static_cast<const TFormWindow&>(form.Peer()).Scale())) {}
 
   Fl_Group* Container() const override { return Widget().as_group(); }
   bool TakeFocus() override { return false; }

@@ -29,7 +29,7 @@ TRect ItemBounds(const TRect& frame, int k, int n) {
 
 class TRadioFrame final : public TFramedGroup {
  public:
-  explicit TRadioFrame(TRadioGroup& group) : group_(group) {}
+  TRadioFrame(TRadioGroup& group, const TScale& scale) : TFramedGroup(scale), group_(group) {}
 
   int handle(int event) override {
     if (event == FL_KEYBOARD) {
@@ -67,7 +67,10 @@ class TRadioFrame final : public TFramedGroup {
 class TRadioGroupPeer final : public TWidgetControl {
  public:
   TRadioGroupPeer(TRadioGroup& group, TForm& form)
-      : TWidgetControl(group, form, new TRadioFrame(group)), group_(group) {
+      : TWidgetControl(
+            group, form,
+            new TRadioFrame(group, static_cast<const TFormWindow&>(form.Peer()).Scale())),
+        group_(group) {
     const int count = static_cast<int>(group.Items().size());
     for (int k = 0; k < count; ++k) {
       TRect box = Form().Scale()(ItemBounds(group.Bounds(), k, count));

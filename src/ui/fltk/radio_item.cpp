@@ -26,7 +26,7 @@ void TRadioItem::draw() {
   fl_color(active ? fl_rgb_color(128, 128, 128) : fl_rgb_color(176, 176, 176));
   fl_arc(wellX, wellY, wellSize_, wellSize_, 0, 360);
   if (value()) {
-    const int dot = wellSize_ / 3 + 1;
+    const int dot = wellSize_ / 2;
     fl_color(active ? FL_BLACK : fl_rgb_color(128, 128, 128));
     fl_pie(wellX + (wellSize_ - dot) / 2, wellY + (wellSize_ - dot) / 2, dot, dot, 0, 360);
   }

@@ -48,8 +48,8 @@ void TTextBlock::draw() {
   fl_font(labelfont(), labelsize());
   fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
   const int lineHeight = std::max(lineHeight_, fl_height());
-  // Each line's glyphs centred in its band, as a taller font would place them.
-  const int baseline = (lineHeight - fl_height()) / 2 + fl_height() - fl_descent();
+  // On the line's baseline as the Windows program draws it: the descent above the band's foot.
+  const int baseline = lineHeight - fl_descent();
   ForEachLine(label(), [&](const char* start, int length, int line) {
     fl_draw(start, length, x(), y() + line * lineHeight + baseline);
   });
