@@ -115,6 +115,21 @@ TEST_F(MouseTest, AForegroundLevelNeedsAWindowThatExists) {
   EXPECT_EQ(mouse->SetCooperativeLevel(nullptr, kNonexclusiveBackground), dinput::DI_OK);
 }
 
+TEST_F(MouseTest, ARefusedWindowLeavesTheLevelAsItWas) {
+  ASSERT_EQ(Configure(kNonexclusiveForeground), dinput::DI_OK);
+  Window gone = desktop.MakeChild(desktop.form());
+  XDestroyWindow(desktop.display(), gone);
+  XSync(desktop.display(), False);
+  ASSERT_EQ(mouse->SetCooperativeLevel(reinterpret_cast<dinput::WindowHandle>(gone),
+                                       kNonexclusiveForeground),
+            kRefused);
+  // Still following the form window's focus.
+  ASSERT_EQ(mouse->Acquire(), dinput::DI_OK);
+  desktop.Focus(desktop.other());
+  dinput::DIMOUSESTATE2 state;
+  EXPECT_EQ(ReadState(state), dinput::DIERR_INPUTLOST);
+}
+
 TEST_F(MouseTest, AFollowedWindowThatHasGoneIsLeftQuietly) {
   Window child = desktop.MakeChild(desktop.form());
   ASSERT_EQ(mouse->SetCooperativeLevel(reinterpret_cast<dinput::WindowHandle>(child),

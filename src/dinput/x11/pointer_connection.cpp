@@ -56,16 +56,17 @@ PointerConnection::~PointerConnection() {
 }
 
 bool PointerConnection::WatchFocus(Window window) {
+  // The new window first: when it does not exist, the one watched so far stays watched.
+  if (window != None) {
+    ErrorTrap trap(display_);
+    XSelectInput(display_, window, FocusChangeMask);
+    if (trap.Failed()) return false;
+  }
   if (watched_ != None && watched_ != window) {
-    // The window may be gone already, and its selection with it.
+    // It may be gone already, and its selection with it.
     ErrorTrap trap(display_);
     XSelectInput(display_, watched_, NoEventMask);
   }
-  watched_ = None;
-  if (window == None) return true;
-  ErrorTrap trap(display_);
-  XSelectInput(display_, window, FocusChangeMask);
-  if (trap.Failed()) return false;
   watched_ = window;
   return true;
 }

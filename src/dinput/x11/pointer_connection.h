@@ -21,7 +21,7 @@ class PointerConnection {
   PointerConnection& operator=(const PointerConnection&) = delete;
 
   // Starts watching this window's focus (None: no window) instead of the previous one's.
-  // False if the window does not exist.
+  // False, and nothing changed, if the window does not exist.
   bool WatchFocus(Window window);
 
   // Whether the X input focus is on the window or inside it. What is queued right after is
