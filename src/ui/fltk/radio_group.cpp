@@ -91,7 +91,7 @@ class TRadioGroupPeer final : public TWidgetControl {
 
   // Entered on the selected item, or on the first while none is.
   bool TakeFocus() override {
-    if (items_.empty()) return false;
+    if (items_.empty() || !Widget().active_r()) return false;
     const int entry = group_.ItemIndex() == TRadioGroup::NoItem ? 0 : group_.ItemIndex();
     return items_[entry]->take_focus() != 0;
   }

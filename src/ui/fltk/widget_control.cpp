@@ -30,8 +30,9 @@ TWidgetControl& TWidgetControl::Of(const TControl& control) {
   return static_cast<TWidgetControl&>(*control.Peer());
 }
 
+// FLTK lets a widget take the focus while its group is disabled; a dialog does not.
 bool TWidgetControl::TakeFocus() {
-  return widget_->take_focus() != 0;
+  return widget_->active_r() && widget_->take_focus() != 0;
 }
 
 bool TWidgetControl::HasFocus() const {
