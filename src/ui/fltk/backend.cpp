@@ -25,10 +25,11 @@ void InitializeApplication() {
     std::exit(1);
   }
   fl_open_display(display);
+  // FLTK's plain look, whatever scheme the user's X resources or FLTK_SCHEME name: the controls
+  // draw themselves after the Windows program's.
   Fl::scheme("base");
   // Windows' button face, as the Windows program shows it.
   Fl::background(245, 245, 245);
-  Fl::visible_focus(1);
 }
 
 bool ReportStartupProblem(std::string_view text) {

@@ -48,7 +48,8 @@ class TDialogWindow final : public Fl_Double_Window {
 
 // What a dialog frame has: a title with the close box, neither minimise nor maximise, no icon
 // (window managers show the window menu as the icon). Through the Motif hints, which X window
-// managers still read for this.
+// managers read for this; how much of them they honour is theirs to decide (openbox drops the
+// maximise action but keeps every button).
 void AskForDialogFrame(::Window xid) {
   constexpr unsigned long kFunctionsAndDecorations = 1 | 2;
   constexpr unsigned long kMoveAndClose = 4 | 32;
@@ -91,6 +92,9 @@ TFormWindow::~TFormWindow() {
   Fl::remove_system_handler(&WatchFocus);
 }
 
+// The XID of the top-level window FLTK maps, cast through uintptr_t. This is what the form gives
+// SetCooperativeLevel: the X11 input source opens its own connection to the same display and
+// uses the id for its focus tests and its pointer grab.
 void* TFormWindow::Handle() const {
   return reinterpret_cast<void*>(static_cast<std::uintptr_t>(fl_xid(window_.get())));
 }
@@ -153,8 +157,10 @@ int TFormWindow::WatchFocus(void* event, void* data) {
   return 0;
 }
 
-// Run by FLTK once per pass of its loop: the text is rebuilt from the controls and written only
-// when it differs, which covers every kind of change, the focus included, in one place.
+// The _VELMO_CONTROLS property of the form's window, in the format published_state.h describes:
+// one line per control with its box, enabled state, focus, item index and caption. Run by FLTK
+// once per pass of its loop, the text is rebuilt from the controls and written only when it
+// differs, which covers every kind of change, the focus included, in one place.
 void TFormWindow::Publish(void* data) {
   auto& self = *static_cast<TFormWindow*>(data);
   const ::Window xid = fl_xid(self.window_.get());

@@ -17,6 +17,8 @@ TWidgetControl::TWidgetControl(TControl& control, TForm& form, Fl_Widget* widget
     box.Left += outer.Widget().x();
     box.Top += outer.Widget().y();
     parent = outer.Container();
+    // Only a group box holds other controls.
+    if (!parent) LayoutMismatch(control.Parent()->Name());
   }
   widget_->resize(box.Left, box.Top, box.Width, box.Height);
   widget_->labelfont(form_.Font().Face);
