@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop.h"
 #include "dinput/com_ref.h"
 #include "dinput/runtime.h"
 #include "dinput/x11/interface_ids.h"
