@@ -1,0 +1,117 @@
+// The window at start-up and the behaviour text of every choice, read from the property the
+// program publishes on its window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "velmo_steps.h"
+#include "velmo_under_test.h"
+#include "window/behavior_text.h"
+#include "x_server.h"
+
+namespace linux_e2e {
+namespace {
+
+struct TExpected {
+  const char* name;
+  int x, y, w, h;  // at 96 dpi, in the window; a label's size is its text's
+  bool label;
+  const char* caption;
+  int itemIndex;
+};
+
+// In layout order. The behaviour label sits in the group box, 8,16 from its corner.
+constexpr TExpected kStartUp[] = {
+    {"CooperativeLevelRadioGroup", 8, 8, 113, 81, false, "Cooperative Level", 0},
+    {"DataStyleRadioGroup", 256, 8, 97, 81, false, "Data Style", 0},
+    {"ExpectedBehaviorGroupBox", 8, 96, 497, 313, false, "Expected Behavior", -1},
+    {"BehaviorLabel", 16, 112, 0, 0, true, nullptr, -1},
+    {"DataLabel", 8, 416, 0, 0, true, "Data :", -1},
+    {"DataText", 40, 416, 0, 0, true, kNoDevicePrompt, -1},
+    {"CreateDeviceButton", 8, 440, 89, 25, false, "&Create Device", -1},
+    {"Bevel1", 40, 416, 465, 17, false, "", -1},
+    {"ExitButton", 432, 440, 75, 25, false, "E&xit", -1},
+    {"BackgroundRadioGroup", 128, 8, 121, 81, false, "Background", 0},
+    {"HelpTextLabel", 360, 8, 0, 0, true, "HelpTextLabel", -1},
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  TXServer server_;
+};
+
+TEST_F(WindowTest, StartsWithTheDesignLayoutAndTheFirstChoices) {
+  TVelmo velmo(server_);
+  ASSERT_TRUE(velmo.WaitUntil([&] { return !velmo.DataLines().empty(); }));
+  EXPECT_EQ(velmo.DataLines().front(), kNoDevicePrompt) << "the first line of the log";
+
+  const std::vector<TControlState>& controls = velmo.Controls();
+  ASSERT_EQ(controls.size(), std::size(kStartUp));
+  // One factor for the whole window: the design's 96 dpi to the screen's.
+  const double scale = controls[0].w / 113.0;
+  EXPECT_NEAR(scale, 1.0, 0.01) << "the test's X server runs at 96 dpi";
+  const auto scaled = [&](int design) { return static_cast<int>(std::lround(design * scale)); };
+  for (std::size_t k = 0; k < controls.size(); ++k) {
+    const TExpected& expected = kStartUp[k];
+    const TControlState& control = controls[k];
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(control.name, expected.name);
+    EXPECT_NEAR(control.x, scaled(expected.x), 1);
+    EXPECT_NEAR(control.y, scaled(expected.y), 1);
+    if (!expected.label) {
+      EXPECT_NEAR(control.w, scaled(expected.w), 1);
+      EXPECT_NEAR(control.h, scaled(expected.h), 1);
+    }
+    EXPECT_TRUE(control.enabled);
+    EXPECT_EQ(control.itemIndex, expected.itemIndex);
+    if (expected.caption) {
+      EXPECT_EQ(control.caption, expected.caption);
+    }
+  }
+  EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true));
+  // The prompt is one line, wider than the label's design width: it sizes to its text.
+  EXPECT_GT(velmo.Control("DataText").w, scaled(91));
+}
+
+TEST_F(WindowTest, EveryChoiceShowsItsBehaviourText) {
+  TVelmo velmo(server_);
+  for (const bool exclusive : {true, false})
+    for (const bool foreground : {true, false})
+      for (const bool immediate : {true, false}) {
+        const TSettings settings{exclusive, foreground, immediate};
+        SCOPED_TRACE(settings.Name());
+        ASSERT_TRUE(ChooseSettings(velmo, settings));
+        const std::string wanted = velmo::BehaviorText(exclusive, foreground, immediate);
+        EXPECT_TRUE(velmo.WaitUntil([&] {
+          return velmo.Control("BehaviorLabel").caption == wanted;
+        })) << velmo.Control("BehaviorLabel").caption;
+        EXPECT_EQ(velmo.Control("HelpTextLabel").caption, "HelpTextLabel");
+      }
+}
+
+// Alt and the marked letter choose an item from the keyboard, and take the focus there.
+TEST_F(WindowTest, AcceleratorsChooseTheItems) {
+  TVelmo velmo(server_);
+  struct TCase {
+    const char* letter;
+    const char* group;
+    int item;
+  };
+  const TCase cases[] = {
+      {"n", "CooperativeLevelRadioGroup", 1}, {"b", "BackgroundRadioGroup", 1},
+      {"u", "DataStyleRadioGroup", 1},        {"e", "CooperativeLevelRadioGroup", 0},
+      {"f", "BackgroundRadioGroup", 0},       {"i", "DataStyleRadioGroup", 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string("alt+") + c.letter);
+    velmo.Key(c.letter, true);
+    EXPECT_TRUE(velmo.WaitUntil([&] {
+      const TControlState& group = velmo.Control(c.group);
+      return group.itemIndex == c.item && group.focus;
+    }));
+  }
+  EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true));
+}
+
+}  // namespace
+}  // namespace linux_e2e
