@@ -81,6 +81,19 @@ TEST_F(MouseTest, ExclusiveUseHoldsThePointerWithAnInvisibleCursor) {
   EXPECT_TRUE(desktop.TryGrab());
 }
 
+TEST_F(MouseTest, TheFormSeesNoClicksWhileTheMouseIsHeld) {
+  desktop.WarpPointer(100, 100);
+  desktop.Click(1);
+  ASSERT_EQ(desktop.ClicksOnForm(), 1);
+  Open(kExclusiveForeground);
+  desktop.Click(1);
+  EXPECT_EQ(desktop.ClicksOnForm(), 0);
+
+  ASSERT_EQ(mouse->Unacquire(), dinput::DI_OK);
+  desktop.Click(1);
+  EXPECT_EQ(desktop.ClicksOnForm(), 1);
+}
+
 TEST_F(MouseTest, ReleasingAnAcquiredMouseLetsThePointerGo) {
   Open(kExclusiveForeground);
   mouse.Reset();

@@ -13,6 +13,7 @@ Desktop::Desktop() : display_(XOpenDisplay(nullptr)), form_(None), other_(None) 
     return;
   }
   form_ = MakeWindow(DefaultRootWindow(display_), 0, true);
+  XSelectInput(display_, form_, ButtonPressMask);
   other_ = MakeWindow(DefaultRootWindow(display_), 400, true);
   Focus(form_);
 }
@@ -98,6 +99,17 @@ bool Desktop::CursorVisible() {
     if ((image->pixels[i] >> 24) != 0) visible = true;
   XFree(image);
   return visible;
+}
+
+int Desktop::ClicksOnForm() {
+  Sync();
+  int clicks = 0;
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == ButtonPress && event.xbutton.window == form_) ++clicks;
+  }
+  return clicks;
 }
 
 Window Desktop::MakeWindow(Window parent, int x, bool mapped) {

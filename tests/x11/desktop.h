@@ -50,6 +50,9 @@ class Desktop {
   // The cursor the server shows: true if some pixel of it can be seen.
   bool CursorVisible();
 
+  // The button presses the form window was sent since the last call.
+  int ClicksOnForm();
+
  private:
   Window MakeWindow(Window parent, int x, bool mapped);
   void Sync();
