@@ -19,9 +19,9 @@ void InitializeApplication() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     const char* name = std::getenv("DISPLAY");
-    std::fputs(
-        ("velmo: cannot open the X display \"" + std::string(name ? name : "") + "\"\n").c_str(),
-        stderr);
+    const std::string which =
+        name && *name ? "\"" + std::string(name) + "\"" : std::string("(DISPLAY is not set)");
+    std::fputs(("velmo: cannot open the X display " + which + "\n").c_str(), stderr);
     std::exit(1);
   }
   fl_open_display(display);
