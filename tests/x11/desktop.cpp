@@ -32,11 +32,6 @@ void Desktop::Move(int dx, int dy) {
   Sync();
 }
 
-void Desktop::MoveTo(int x, int y) {
-  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-  Sync();
-}
-
 void Desktop::Press(unsigned button) {
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   Sync();

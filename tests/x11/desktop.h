@@ -28,7 +28,6 @@ class Desktop {
 
   // Each returns once the server has handled the input.
   void Move(int dx, int dy);
-  void MoveTo(int x, int y);  // absolute, as a tablet would
   void Press(unsigned button);
   void Lift(unsigned button);
   void Click(unsigned button);
