@@ -159,12 +159,16 @@ int TFormWindow::WatchFocus(void* event, void* data) {
 
 // The _VELMO_CONTROLS property of the form's window, in the format published_state.h describes:
 // one line per control with its box, enabled state, focus, item index and caption. Run by FLTK
-// once per pass of its loop, the text is rebuilt from the controls and written only when it
-// differs, which covers every kind of change, the focus included, in one place.
+// once per pass of its loop: when a control has changed or the focus has moved, the text is
+// rebuilt from the controls and written if it differs. A tick that changes nothing costs a
+// comparison of two pointers.
 void TFormWindow::Publish(void* data) {
   auto& self = *static_cast<TFormWindow*>(data);
   const ::Window xid = fl_xid(self.window_.get());
   if (!xid || self.form_.Destroyed()) return;
+  if (!self.stateChanged_ && Fl::focus() == self.publishedFocus_) return;
+  self.stateChanged_ = false;
+  self.publishedFocus_ = Fl::focus();
   std::string text;
   for (const auto& control : self.form_.Controls()) {
     const TWidgetControl& peer = TWidgetControl::Of(*control);

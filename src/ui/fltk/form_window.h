@@ -32,6 +32,8 @@ class TFormWindow final : public TFormPeer {
   void ShowMessageBox(std::string_view text, std::string_view caption, TMessageIcon icon) override;
 
   Fl_Double_Window& Window() const { return *window_; }
+  // A control's caption, enabled state or selection has changed: the published state is due.
+  void StateChanged() { stateChanged_ = true; }
   // Tab and Shift+Tab through the controls by their tab order, as a dialog does.
   void MoveFocus(bool forward);
   const TScale& Scale() const { return scale_; }
@@ -47,6 +49,8 @@ class TFormWindow final : public TFormPeer {
   std::unique_ptr<Fl_Double_Window> window_;
   TTimers timers_;
   bool active_ = false;
+  bool stateChanged_ = true;
+  const Fl_Widget* publishedFocus_ = nullptr;
   std::string published_;
 };
 

@@ -85,6 +85,7 @@ class TRadioGroupPeer final : public TWidgetControl {
   }
 
   void ItemIndexChanged() override {
+    Form().StateChanged();
     for (int k = 0; k < static_cast<int>(items_.size()); ++k)
       items_[k]->value(k == group_.ItemIndex());
   }

@@ -43,6 +43,7 @@ bool TWidgetControl::HasFocus() const {
 
 void TWidgetControl::CaptionChanged() {
   widget_->copy_label(DisplayText(control_.Caption()).c_str());
+  form_.StateChanged();
 }
 
 void TWidgetControl::EnabledChanged() {
@@ -50,6 +51,7 @@ void TWidgetControl::EnabledChanged() {
     widget_->activate();
   else
     widget_->deactivate();
+  form_.StateChanged();
 }
 
 }  // namespace ui::fltk
