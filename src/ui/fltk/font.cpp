@@ -11,8 +11,8 @@ namespace {
 // Windows program draws the longest line of the behaviour text 470 pixels wide (room: 487) and
 // the data prompt 441 (room: 465). Nimbus Sans, URW's Helvetica from Debian's fonts-urw-base35,
 // draws them 468 and 438 wide at 10 pixels, and at 11 already 489 and 463, past the box;
-// FLTK's own Helvetica (DejaVu Sans through fontconfig) needs 580 and 540 at 11, DejaVu Sans
-// Condensed 489 and 455 at 10.
+// FLTK's own Helvetica (DejaVu Sans through fontconfig) needs 579 and 540 at 11 and still 499
+// and 472 at 10, DejaVu Sans Condensed 489 and 455 at 10.
 constexpr char kFace[] = " Nimbus Sans";  // leading blank: the regular style
 constexpr int kSizeOfDesignHeight11 = 10;
 
