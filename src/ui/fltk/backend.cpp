@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/fltk/colors.h"
 #include "ui/fltk/control_peers.h"
 #include "ui/fltk/form_window.h"
 
@@ -28,8 +29,7 @@ void InitializeApplication() {
   // FLTK's plain look, whatever scheme the user's X resources or FLTK_SCHEME name: the controls
   // draw themselves after the Windows program's.
   Fl::scheme("base");
-  // Windows' button face, as the Windows program shows it.
-  Fl::background(245, 245, 245);
+  Fl::background(fltk::kFaceGrey, fltk::kFaceGrey, fltk::kFaceGrey);
 }
 
 bool ReportStartupProblem(std::string_view text) {

@@ -1,4 +1,5 @@
 // A lowered box: a one-pixel sunken edge, open inside so that what it surrounds shows through.
+#include "ui/fltk/colors.h"
 #include "ui/fltk/control_peers.h"
 #include "ui/fltk/widget_control.h"
 
@@ -8,13 +9,11 @@
 namespace ui::fltk {
 namespace {
 
-// The Windows program's edge: its shadow above and left, white below and right.
-constexpr unsigned char kShadowGrey = 166;
-
 class TSunkenEdge final : public Fl_Widget {
  public:
   TSunkenEdge() : Fl_Widget(0, 0, 0, 0) {}
 
+  // The shadow above and left, white below and right.
   void draw() override {
     const int right = x() + w() - 1;
     const int bottom = y() + h() - 1;

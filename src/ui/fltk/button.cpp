@@ -1,10 +1,14 @@
-// A push button. Enter presses the focused one, as in a dialog whose default button follows the
-// focus; FLTK's buttons answer Space only.
-#include <FL/Fl.H>
-#include <FL/Fl_Button.H>
-
+// A push button, drawn as the Windows program draws it: white inside a one-pixel grey border,
+// the focus dotted inside. Enter presses the focused one, as in a dialog whose default button
+// follows the focus; FLTK's buttons answer Space only.
+#include "ui/fltk/colors.h"
 #include "ui/fltk/control_peers.h"
 #include "ui/fltk/widget_control.h"
+
+// After ui's headers: X's define a macro None, which ui uses as a name.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/fl_draw.H>
 
 namespace ui::fltk {
 namespace {
@@ -23,6 +27,15 @@ class TPushButton final : public Fl_Button {
       return 1;
     }
     return Fl_Button::handle(event);
+  }
+
+  void draw() override {
+    fl_color(value() ? fl_rgb_color(kPushedGrey) : FL_WHITE);
+    fl_rectf(x() + 1, y() + 1, w() - 2, h() - 2);
+    fl_color(fl_rgb_color(kFrameGrey));
+    fl_rect(x(), y(), w(), h());
+    draw_label();
+    if (Fl::focus() == this) draw_focus(FL_NO_BOX, x() + 3, y() + 3, w() - 6, h() - 6);
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "ui/fltk/framed_group.h"
 
+#include "ui/fltk/colors.h"
+
 // After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/fl_draw.H>
 
@@ -11,7 +13,6 @@ constexpr int kDesignFrameTop = 5;
 constexpr int kDesignCaptionLeft = 9;
 constexpr int kDesignCaptionBaseline = 10;
 constexpr int kDesignCaptionHeight = 13;
-constexpr unsigned char kFrameGrey = 174;
 
 }  // namespace
 
