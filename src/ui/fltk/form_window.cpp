@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/fltk/activation.h"
 #include "ui/fltk/display_text.h"
 #include "ui/fltk/message_box.h"
 #include "ui/fltk/published_state.h"
@@ -139,20 +140,24 @@ void TFormWindow::MoveFocus(bool forward) {
   }
 }
 
-// Windows tells a form it has become active; X tells its window that it has the input focus.
-// Raised once per gain, like WM_ACTIVATE, however often the focus moves inside the window.
+// Activated is raised once per gain, like WM_ACTIVATE, however often X repeats it. FLTK goes on
+// to handle every event itself.
 int TFormWindow::WatchFocus(void* event, void* data) {
   auto& self = *static_cast<TFormWindow*>(data);
   const XEvent& x = *static_cast<const XEvent*>(event);
   if (x.type != FocusIn && x.type != FocusOut) return 0;
   if (!self.window_->shown() || x.xfocus.window != fl_xid(self.window_.get())) return 0;
-  if (x.xfocus.detail == NotifyPointer || x.xfocus.detail == NotifyInferior) return 0;
-  if (x.xfocus.mode == NotifyGrab || x.xfocus.mode == NotifyUngrab) return 0;
-  if (x.type == FocusOut) {
-    self.active_ = false;
-  } else if (!self.active_) {
-    self.active_ = true;
-    self.form_.Activated();
+  switch (ActivationOf(x.type, x.xfocus.mode, x.xfocus.detail)) {
+    case TActivation::Lost:
+      self.active_ = false;
+      break;
+    case TActivation::Gained:
+      if (self.active_) break;
+      self.active_ = true;
+      self.form_.Activated();
+      break;
+    case TActivation::Unchanged:
+      break;
   }
   return 0;
 }
