@@ -8,7 +8,7 @@ namespace ui::fltk {
 
 // The well is as tall as a line less a pixel: 12 pixels at 96 dpi, as in Windows.
 TRadioItem::TRadioItem(const TFont& font, int x, int y, int w, int h)
-    : Fl_Button(x, y, w, h), wellSize_(font.LineHeight - 1) {
+    : Fl_Button(x, y, w, h), wellSize_(font.LineHeight - 1), lineHeight_(font.LineHeight) {
   type(FL_RADIO_BUTTON);
   box(FL_NO_BOX);
   down_box(FL_NO_BOX);
@@ -33,14 +33,17 @@ void TRadioItem::draw() {
 
   const int gap = wellSize_ / 2 - 1;
   const int textX = wellX + wellSize_ + gap;
+  // The caption on the baseline of a line of text centred in the item, as labels place theirs;
+  // the focus marks that line around the caption.
   fl_font(labelfont(), labelsize());
   int textWidth = 0;
   int textHeight = 0;
   measure_label(textWidth, textHeight);
-  draw_label(textX, y(), w() - (textX - x()), h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-  if (Fl::focus() == this)
-    draw_focus(FL_NO_BOX, textX - 2, y() + (h() - textHeight) / 2 - 1, textWidth + 4,
-               textHeight + 2);
+  const int lineTop = y() + (h() - lineHeight_) / 2;
+  const int baseline = lineTop + lineHeight_ - fl_descent();
+  draw_label(textX, baseline - (fl_height() - fl_descent()), w() - (textX - x()), fl_height(),
+             FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  if (Fl::focus() == this) draw_focus(FL_NO_BOX, textX - 2, lineTop, textWidth + 4, lineHeight_);
 }
 
 }  // namespace ui::fltk

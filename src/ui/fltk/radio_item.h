@@ -17,6 +17,7 @@ class TRadioItem final : public Fl_Button {
 
  private:
   int wellSize_;
+  int lineHeight_;
 };
 
 }  // namespace ui::fltk
