@@ -1,6 +1,7 @@
 // Ending the program: the Exit button and the window's close box, with and without a device.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <string>
@@ -12,19 +13,26 @@
 namespace linux_e2e {
 namespace {
 
-// What the close box of the title bar does: the window manager is asked to close the window.
-void CloseBox(TVelmo& velmo) {
+// The close box at the right end of openbox's title bar, which is as tall as the frame's top:
+// the buttons are squares a little smaller than it.
+void ClickCloseBox(TVelmo& velmo) {
   Display* display = velmo.XDisplay();
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = velmo.XWindow();
-  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;  // from a pager or the like: the window manager's own path
-  XSendEvent(display, DefaultRootWindow(display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(display, False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  const Atom extentsAtom = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  ASSERT_EQ(XGetWindowProperty(display, velmo.XWindow(), extentsAtom, 0, 4, False, XA_CARDINAL,
+                               &type, &format, &count, &after, &data),
+            Success);
+  ASSERT_TRUE(data && count == 4) << "the window manager gives no frame extents";
+  const auto* extents = reinterpret_cast<const unsigned long*>(data);
+  const int right = static_cast<int>(extents[1]);
+  const int top = static_cast<int>(extents[2]);
+  XFree(data);
+  XWindowAttributes window;
+  ASSERT_TRUE(XGetWindowAttributes(display, velmo.XWindow(), &window));
+  velmo.Click(window.width + right - top / 2 - 2, -top / 2);
 }
 
 class ExitTest : public ::testing::TestWithParam<bool> {
@@ -42,10 +50,12 @@ TEST_P(ExitTest, ExitAndTheCloseBoxEndTheProgramWithCodeZero) {
       velmo.ClickControl("CreateDeviceButton");
       ASSERT_EQ(WaitForDeviceOpen(velmo), "");
     }
-    if (byCloseBox)
-      CloseBox(velmo);
-    else
+    if (byCloseBox) {
+      ClickCloseBox(velmo);
+      if (HasFatalFailure()) return;
+    } else {
       velmo.ClickControl("ExitButton");
+    }
     EXPECT_EQ(velmo.WaitForExit(), 0) << velmo.Process().Errors();
     for (const TLogLine& line : velmo.Log()) EXPECT_EQ(line.kind, "data") << line.text;
   }
