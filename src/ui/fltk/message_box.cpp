@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "ui/fltk/push_button.h"
 #include "ui/fltk/text_block.h"
 
 // After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/Fl.H>
-#include <FL/Fl_Button.H>
 #include <FL/fl_draw.H>
 
 namespace ui::fltk {
@@ -30,19 +30,16 @@ class TErrorIcon final : public Fl_Widget {
 };
 
 // Enter, Space and Escape all answer the one button, as in a Windows box.
-class TOkButton final : public Fl_Button {
+class TOkButton final : public TPushButton {
  public:
-  TOkButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h, "OK") {}
+  explicit TOkButton(const TFont& font) : TPushButton(font) { label("OK"); }
 
   int handle(int event) override {
-    if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
-      const int key = Fl::event_key();
-      if (key == FL_Enter || key == FL_KP_Enter || key == FL_Escape) {
-        do_callback();
-        return 1;
-      }
+    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && Fl::event_key() == FL_Escape) {
+      do_callback();
+      return 1;
     }
-    return Fl_Button::handle(event);
+    return TPushButton::handle(event);
   }
 };
 
@@ -73,10 +70,8 @@ void RunMessageBox(const TMessageBoxSpec& spec, Fl_Window& owner, const TScale& 
   if (iconSize) new TErrorIcon(margin, margin, iconSize);
   box.add(text);
   text->position(margin + iconSize + iconGap, margin + (contentHeight - textHeight) / 2);
-  auto* ok = new TOkButton((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth,
-                           buttonHeight);
-  ok->labelfont(font.Face);
-  ok->labelsize(font.Size);
+  auto* ok = new TOkButton(font);
+  ok->resize((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth, buttonHeight);
   ok->callback([](Fl_Widget* button, void*) { button->window()->hide(); });
   box.end();
   // The close box answers as OK does.
