@@ -15,12 +15,6 @@ int IgnoreErrors(Display*, XErrorEvent*) {
   return 0;
 }
 
-std::vector<std::string> CommandLine(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv{VELMO_PROGRAM, "--log", "-"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return argv;
-}
-
 std::optional<unsigned long> CardinalOf(Display* display, Window window, Atom property) {
   Atom type;
   int format;
@@ -43,11 +37,20 @@ bool Viewable(Display* display, Window window) {
 
 }  // namespace
 
-TVelmo::TVelmo(const TXServer& server, const std::vector<std::string>& arguments)
-    : process_(CommandLine(arguments), {"DISPLAY=" + server.Name()}) {
+TVelmo::TVelmo(const TXServer& server)
+    : process_({VELMO_PROGRAM, "--log", "-"}, {"DISPLAY=" + server.Name()}) {
   XSetErrorHandler(IgnoreErrors);
   display_ = XOpenDisplay(server.Name().c_str());
   if (!display_) throw std::runtime_error("cannot open " + server.Name());
+  try {
+    WaitForWindow();
+  } catch (...) {
+    XCloseDisplay(display_);
+    throw;
+  }
+}
+
+void TVelmo::WaitForWindow() {
   controlsAtom_ = XInternAtom(display_, "_VELMO_CONTROLS", False);
   pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
   XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);

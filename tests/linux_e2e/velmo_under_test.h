@@ -23,9 +23,9 @@ inline constexpr int kDeadlineMs = 10000;
 
 class TVelmo {
  public:
-  // Starts the program and returns once its window is mapped and publishes its controls.
-  // Throws std::runtime_error if not.
-  explicit TVelmo(const TXServer& server, const std::vector<std::string>& arguments = {});
+  // Starts the program with its log on standard output and returns once its window is mapped,
+  // publishes its controls and has the focus. Throws std::runtime_error if not.
+  explicit TVelmo(const TXServer& server);
   TVelmo(const TVelmo&) = delete;
   TVelmo& operator=(const TVelmo&) = delete;
   ~TVelmo();
@@ -61,6 +61,7 @@ class TVelmo {
   std::pair<int, int> BareSpot() const;
 
  private:
+  void WaitForWindow();
   void Serve();
   void FakeButton(int button, bool down);
   void ReadControls();
