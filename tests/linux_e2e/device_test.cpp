@@ -51,7 +51,7 @@ TEST_F(DeviceTest, EveryAllowedChoiceOpensTheDeviceAndReleases) {
 TEST_F(DeviceTest, AltCCreatesAndEnterReleases) {
   TVelmo velmo(server_);
   ASSERT_TRUE(ChooseSettings(velmo, {false, true, false}));
-  velmo.Key("c", true);
+  velmo.Key("c", "Alt_L");
   EXPECT_EQ(WaitForDeviceOpen(velmo), "");
   velmo.Key("Return");
   EXPECT_EQ(WaitForNoDevice(velmo), "");

@@ -24,7 +24,7 @@ TEST_F(ExclusiveTest, TheHoldHidesTheCursorAndEnterGivesItBack) {
     ASSERT_TRUE(ChooseSettings(velmo, {true, true, immediate}));
     const auto [x, y] = velmo.BareSpot();
     velmo.MoveTo(x, y);
-    velmo.Key("c", true);
+    velmo.Key("c", "Alt_L");
     ASSERT_EQ(WaitForDeviceOpen(velmo), "");
     EXPECT_TRUE(velmo.WaitUntil([&] { return !PointerGrabbable(display); }))
         << "another client can still grab the pointer";

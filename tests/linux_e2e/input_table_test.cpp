@@ -84,6 +84,10 @@ TEST_P(InputTableTest, EveryCaseShowsItsLines) {
         << DescribeDataLines(velmo, before);
     input_table::TrackHeldButtons(c, held);
   }
+  // Times in milliseconds since start, in the order the lines were written.
+  for (std::size_t k = 1; k < velmo.Log().size(); ++k)
+    EXPECT_LE(velmo.Log()[k - 1].ms, velmo.Log()[k].ms) << "log line " << k;
+  EXPECT_GT(velmo.Log().back().ms, 0);
   velmo.ClickControl("ExitButton");
   EXPECT_EQ(velmo.WaitForExit(), 0);
 }

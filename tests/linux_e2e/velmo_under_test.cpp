@@ -251,14 +251,18 @@ void TVelmo::ClickControl(std::string_view name) {
   Click(control.x + control.w / 2, control.y + control.h / 2);
 }
 
-void TVelmo::Key(const char* keysym, bool alt) {
-  const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
-  const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
-  if (!code) throw std::runtime_error("no key for " + std::string(keysym));
-  if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
-  XTestFakeKeyEvent(display_, code, True, CurrentTime);
-  XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  if (alt) XTestFakeKeyEvent(display_, altCode, False, CurrentTime);
+void TVelmo::Key(const char* keysym, const char* modifier) {
+  const auto code = [&](const char* name) {
+    const KeyCode found = XKeysymToKeycode(display_, XStringToKeysym(name));
+    if (!found) throw std::runtime_error("no key for " + std::string(name));
+    return found;
+  };
+  const KeyCode key = code(keysym);
+  const KeyCode held = modifier ? code(modifier) : 0;
+  if (held) XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, False, CurrentTime);
+  if (held) XTestFakeKeyEvent(display_, held, False, CurrentTime);
   XSync(display_, False);
 }
 

@@ -55,8 +55,8 @@ class TVelmo {
   void Release(int button);
   void Click(int x, int y);
   void ClickControl(std::string_view name);
-  // An X keysym name ("Return", "c"), with Alt held around it when asked.
-  void Key(const char* keysym, bool alt = false);
+  // An X keysym name ("Return", "c"), with a modifier ("Alt_L", "Shift_L") held around it.
+  void Key(const char* keysym, const char* modifier = nullptr);
   // A point of the window's own surface between the two buttons, on no control.
   std::pair<int, int> BareSpot() const;
 

@@ -104,13 +104,63 @@ TEST_F(WindowTest, AcceleratorsChooseTheItems) {
       {"f", "BackgroundRadioGroup", 0},       {"i", "DataStyleRadioGroup", 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string("alt+") + c.letter);
-    velmo.Key(c.letter, true);
+    velmo.Key(c.letter, "Alt_L");
     EXPECT_TRUE(velmo.WaitUntil([&] {
       const TControlState& group = velmo.Control(c.group);
       return group.itemIndex == c.item && group.focus;
     }));
   }
   EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true));
+}
+
+// The focus as the property shows it: the control that has it, "" for none or for several.
+std::string FocusedControl(const TVelmo& velmo) {
+  std::string focused;
+  for (const TControlState& control : velmo.Controls()) {
+    if (!control.focus) continue;
+    if (!focused.empty()) return "";
+    focused = control.name;
+  }
+  return focused;
+}
+
+TEST_F(WindowTest, TabAndTheArrowsMoveAsInADialog) {
+  TVelmo velmo(server_);
+  // In tab order from where the focus starts; the group box takes no focus.
+  const char* cycle[] = {"CooperativeLevelRadioGroup", "DataStyleRadioGroup", "CreateDeviceButton",
+                         "ExitButton", "BackgroundRadioGroup"};
+  constexpr int n = static_cast<int>(std::size(cycle));
+  const auto focusOn = [&](const char* name) {
+    return velmo.WaitUntil([&] { return FocusedControl(velmo) == name; });
+  };
+  EXPECT_TRUE(focusOn(cycle[0])) << "at start-up: " << FocusedControl(velmo);
+  for (int step = 1; step <= n; ++step) {
+    velmo.Key("Tab");
+    EXPECT_TRUE(focusOn(cycle[step % n])) << step << " Tab: " << FocusedControl(velmo);
+  }
+  for (int step = 1; step <= n; ++step) {
+    velmo.Key("Tab", "Shift_L");
+    EXPECT_TRUE(focusOn(cycle[n - step])) << step << " Shift+Tab: " << FocusedControl(velmo);
+  }
+
+  // The arrows select as they move round the items of the focused group.
+  struct TArrow {
+    const char* key;
+    int item;
+  };
+  for (const TArrow arrow : {TArrow{"Down", 1}, TArrow{"Up", 0}, TArrow{"Right", 1},
+                             TArrow{"Left", 0}, TArrow{"Up", 1}}) {
+    SCOPED_TRACE(arrow.key);
+    velmo.Key(arrow.key);
+    EXPECT_TRUE(velmo.WaitUntil([&] {
+      const TControlState& group = velmo.Control("CooperativeLevelRadioGroup");
+      return group.itemIndex == arrow.item && group.focus;
+    }));
+    EXPECT_EQ(velmo.Control("BehaviorLabel").caption,
+              velmo::BehaviorText(arrow.item == 0, true, true));
+  }
+  velmo.Key("x", "Alt_L");
+  EXPECT_EQ(velmo.WaitForExit(), 0) << "Alt+X ends the program";
 }
 
 }  // namespace
