@@ -2,6 +2,9 @@
 // program publishes on its window.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <cmath>
 #include <string>
 
@@ -41,16 +44,32 @@ class WindowTest : public ::testing::Test {
   TXServer server_;
 };
 
-TEST_F(WindowTest, StartsWithTheDesignLayoutAndTheFirstChoices) {
+// The density X clients are told through the resource database, as a desktop's settings do.
+void SetScreenDensity(const TXServer& server, int dpi) {
+  Display* display = XOpenDisplay(server.Name().c_str());
+  ASSERT_NE(display, nullptr);
+  const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XCloseDisplay(display);
+}
+
+class StartUpTest : public ::testing::TestWithParam<int> {
+ protected:
+  TXServer server_;
+};
+
+TEST_P(StartUpTest, ShowsTheDesignLayoutScaledAndTheFirstChoices) {
+  const int dpi = GetParam();
+  SetScreenDensity(server_, dpi);
   TVelmo velmo(server_);
   ASSERT_TRUE(velmo.WaitUntil([&] { return !velmo.DataLines().empty(); }));
   EXPECT_EQ(velmo.DataLines().front(), kNoDevicePrompt) << "the first line of the log";
 
   const std::vector<TControlState>& controls = velmo.Controls();
   ASSERT_EQ(controls.size(), std::size(kStartUp));
-  // One factor for the whole window: the design's 96 dpi to the screen's.
-  const double scale = controls[0].w / 113.0;
-  EXPECT_NEAR(scale, 1.0, 0.01) << "the test's X server runs at 96 dpi";
+  const double scale = dpi / 96.0;
   const auto scaled = [&](int design) { return static_cast<int>(std::lround(design * scale)); };
   for (std::size_t k = 0; k < controls.size(); ++k) {
     const TExpected& expected = kStartUp[k];
@@ -70,9 +89,21 @@ TEST_F(WindowTest, StartsWithTheDesignLayoutAndTheFirstChoices) {
     }
   }
   EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true));
-  // The prompt is one line, wider than the label's design width: it sizes to its text.
-  EXPECT_GT(velmo.Control("DataText").w, scaled(91));
+  // The prompt is one line, wider than the label's design width: it sizes to its text, and
+  // stays inside the bevel that frames it.
+  const TControlState& prompt = velmo.Control("DataText");
+  const TControlState& bevel = velmo.Control("Bevel1");
+  EXPECT_GT(prompt.w, scaled(91));
+  EXPECT_LE(prompt.x + prompt.w, bevel.x + bevel.w);
+  // The window's own size is the design's client area, scaled.
+  XWindowAttributes window;
+  ASSERT_TRUE(XGetWindowAttributes(velmo.XDisplay(), velmo.XWindow(), &window));
+  EXPECT_NEAR(window.width, scaled(516), 1);
+  EXPECT_NEAR(window.height, scaled(472), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, StartUpTest, ::testing::Values(96, 144),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(WindowTest, EveryChoiceShowsItsBehaviourText) {
   TVelmo velmo(server_);
