@@ -15,9 +15,16 @@ class FocusTest : public ::testing::Test {
   TXServer server_;
 };
 
-TEST_F(FocusTest, AForegroundDeviceIsUnacquiredWhileAnotherWindowHasTheFocus) {
+class ForegroundTest : public ::testing::TestWithParam<bool> {
+ protected:
+  TXServer server_;
+};
+
+// An exclusive device lets go of the pointer with the focus, and takes it again on return.
+TEST_P(ForegroundTest, TheDeviceIsUnacquiredWhileAnotherWindowHasTheFocus) {
+  const bool exclusive = GetParam();
   TVelmo velmo(server_);
-  ASSERT_TRUE(ChooseSettings(velmo, {false, true, true}));
+  ASSERT_TRUE(ChooseSettings(velmo, {exclusive, true, true}));
   velmo.ClickControl("CreateDeviceButton");
   ASSERT_EQ(WaitForDeviceOpen(velmo), "");
   ASSERT_TRUE(velmo.WaitUntil([&] { return LastDataLine(velmo) == kStillLine; }))
@@ -28,6 +35,8 @@ TEST_F(FocusTest, AForegroundDeviceIsUnacquiredWhileAnotherWindowHasTheFocus) {
     const TOtherWindow other(velmo.XDisplay());
     EXPECT_TRUE(velmo.WaitUntil([&] { return LastDataLine(velmo) == "Unacquired"; }))
         << DescribeDataLines(velmo, before);
+    EXPECT_TRUE(velmo.WaitUntil([&] { return PointerGrabbable(velmo.XDisplay()); }))
+        << "the pointer stays held without the focus";
     // Nothing is read while the focus is elsewhere: the move shows nowhere.
     before = velmo.DataLines().size();
     velmo.MoveBy(5, 5);
@@ -36,13 +45,24 @@ TEST_F(FocusTest, AForegroundDeviceIsUnacquiredWhileAnotherWindowHasTheFocus) {
     velmo.Click(x, y);
     EXPECT_TRUE(velmo.WaitUntil([&] { return LastDataLine(velmo) == kStillLine; }))
         << DescribeDataLines(velmo, before);
+    if (exclusive) {
+      EXPECT_TRUE(velmo.WaitUntil([&] { return !PointerGrabbable(velmo.XDisplay()); }))
+          << "the pointer is not held again";
+    }
   }
   for (std::size_t k = before; k < velmo.DataLines().size(); ++k)
     EXPECT_EQ(velmo.DataLines()[k].find("X= 005"), std::string::npos)
         << "read while unacquired: " << DescribeDataLines(velmo, before);
-  velmo.ClickControl("ExitButton");
-  EXPECT_EQ(velmo.WaitForExit(), 0);
+  velmo.Key("Return");
+  EXPECT_EQ(WaitForNoDevice(velmo), "");
 }
+
+std::string LevelName(const ::testing::TestParamInfo<bool>& exclusive) {
+  return exclusive.param ? "Exclusive" : "Nonexclusive";
+}
+
+// Xlib's Bool macro hides ::testing::Bool.
+INSTANTIATE_TEST_SUITE_P(Levels, ForegroundTest, ::testing::Values(false, true), LevelName);
 
 TEST_F(FocusTest, ABackgroundDeviceReadsWhileAnotherWindowHasTheFocus) {
   TVelmo velmo(server_);
