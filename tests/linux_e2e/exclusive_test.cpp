@@ -1,5 +1,6 @@
 // An exclusive device holds the pointer and hides the cursor until Enter releases it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "other_client.h"
 #include "velmo_steps.h"
@@ -47,6 +48,19 @@ TEST_F(ExclusiveTest, TheHoldHidesTheCursorAndEnterGivesItBack) {
     EXPECT_TRUE(velmo.WaitUntil([&] { return !CursorHidden(display); }))
         << "the cursor stays hidden after the release";
   }
+}
+
+TEST_F(ExclusiveTest, AProgramKilledWhileHoldingLeavesNoHoldBehind) {
+  TVelmo velmo(server_);
+  Display* display = velmo.XDisplay();
+  ASSERT_TRUE(ChooseSettings(velmo, {true, true, true}));
+  velmo.Key("c", "Alt_L");
+  ASSERT_EQ(WaitForDeviceOpen(velmo), "");
+  ASSERT_TRUE(velmo.WaitUntil([&] { return !PointerGrabbable(display); }));
+  kill(velmo.Process().Pid(), SIGKILL);
+  EXPECT_EQ(velmo.WaitForExit(), 128 + SIGKILL);
+  EXPECT_TRUE(velmo.WaitUntil([&] { return PointerGrabbable(display); }));
+  EXPECT_TRUE(velmo.WaitUntil([&] { return !CursorHidden(display); }));
 }
 
 }  // namespace
