@@ -8,6 +8,10 @@ TApplication::TApplication() {
   backend::InitializeApplication();
 }
 
+bool TApplication::ReportStartupProblem(std::string_view text) {
+  return backend::ReportStartupProblem(text);
+}
+
 int TApplication::Run() {
   if (!mainForm_) return 0;
   mainForm_->Show();

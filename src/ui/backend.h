@@ -36,6 +36,7 @@ class TFormPeer {
 namespace backend {
 
 void InitializeApplication();
+bool ReportStartupProblem(std::string_view text);
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form);
 std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TForm& form);
 // Returns once the main form's window has been destroyed.

@@ -27,7 +27,7 @@ void TVelmoForm::RecoverAcquisition() {
   for (int attempt = 1; result == dinput::DIERR_INPUTLOST && attempt < kAcquireAttempts; ++attempt)
     result = MouseDevice->Acquire();
   if (result == dinput::DIERR_OTHERAPPHASPRIO || result == dinput::DIERR_NOTACQUIRED)
-    DataText.SetCaption("Unacquired");
+    ShowDataText("Unacquired");
 }
 
 void TVelmoForm::PollImmediate() {
@@ -39,7 +39,7 @@ void TVelmoForm::PollImmediate() {
     return;
   }
   // The label is rewritten only when the text differs.
-  DataText.SetCaption(FormatImmediateLine(state, line_));
+  ShowDataText(FormatImmediateLine(state, line_));
 }
 
 void TVelmoForm::PollBuffered() {
@@ -51,7 +51,7 @@ void TVelmoForm::PollBuffered() {
     RecoverAcquisition();
     return;
   }
-  DataText.SetCaption(
+  ShowDataText(
       FormatBufferedLine({events, count < kEventCapacity ? count : kEventCapacity}, line_));
 }
 

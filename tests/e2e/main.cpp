@@ -36,6 +36,7 @@ constexpr TArea kAreas[] = {
     {"unacquired", e2e::RunUnacquiredArea},
     {"exclusive", e2e::RunExclusiveArea},
     {"planted_dll", e2e::RunPlantedDllArea},
+    {"input_table", e2e::RunInputTableArea},
 };
 
 const TArea* FindArea(std::string_view name) {

@@ -28,5 +28,6 @@ void RunPollingBufferedArea(TSession& session);
 void RunUnacquiredArea(TSession& session);
 void RunExclusiveArea(TSession& session);
 void RunPlantedDllArea(TSession& session);
+void RunInputTableArea(TSession& session);
 
 }  // namespace e2e

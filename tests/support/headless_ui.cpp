@@ -55,6 +55,11 @@ namespace ui::backend {
 
 void InitializeApplication() {}
 
+// Nobody to tell: a test that starts the program this way wants it to stop.
+bool ReportStartupProblem(std::string_view) {
+  return false;
+}
+
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
   return std::make_unique<headless::FormPeer>(form);
 }

@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_window.h"
 
@@ -14,6 +16,12 @@ void InitializeApplication() {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&classes);
   win32::TFormWindow::RegisterWindowClass();
+}
+
+// A program without a console: the box is the only way the user hears of it.
+bool ReportStartupProblem(std::string_view text) {
+  MessageBoxA(nullptr, std::string(text).c_str(), "Velmo", MB_OK | MB_ICONERROR);
+  return true;
 }
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
