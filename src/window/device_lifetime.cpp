@@ -60,9 +60,12 @@ void TVelmoForm::CreateDeviceButtonClick() {
   if (MouseDevice) {
     CloseDevice();
   } else if (dinput::Failed(OpenDevice(Handle()))) {
+    // Released before the box: a device still held would be acquired again when the box's
+    // activation reaches the window, and an exclusive one would take the mouse the user needs
+    // for OK.
+    CloseDevice();
     ShowMessageBox("CreateDevice() failed. The sample will now exit.", "Mouse",
                    ui::TMessageIcon::Error);
-    CloseDevice();
     // As the box says: the window closes, through the same path as Exit.
     Close();
   } else {

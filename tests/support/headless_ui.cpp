@@ -21,6 +21,7 @@ class FormPeer final : public ui::TFormPeer {
   void ShowMessageBox(std::string_view text, std::string_view caption,
                       ui::TMessageIcon icon) override {
     record.MessageBoxes.push_back({std::string(text), std::string(caption), icon});
+    if (record.WhileMessageBoxUp) record.WhileMessageBoxUp();
   }
 
   FormRecord record;
