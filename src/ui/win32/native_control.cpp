@@ -28,7 +28,9 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
       form_(static_cast<const TFormWindow&>(form.Peer())),
       index_(IndexOf(form, control)) {
   HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
-  window_ = CreateChildWindow({windowClass.Name, windowClass.Style, windowClass.ExStyle,
+  // Every control is a group of its own for the arrow keys, which move only within a group: a
+  // radio group's items form one inside it, and nothing else is reached by an arrow.
+  window_ = CreateChildWindow({windowClass.Name, windowClass.Style | WS_GROUP, windowClass.ExStyle,
                                control.Caption(), control.Bounds(), parent, ControlId(index_)},
                               form_);
   SetPropA(window_, PeerProperty, this);
