@@ -35,6 +35,7 @@ constexpr TArea kAreas[] = {
     {"polling_buffered", e2e::RunPollingBufferedArea},
     {"unacquired", e2e::RunUnacquiredArea},
     {"exclusive", e2e::RunExclusiveArea},
+    {"failure", e2e::RunFailureArea},
 };
 
 const TArea* FindArea(std::string_view name) {

@@ -27,5 +27,7 @@ void RunPollingImmediateArea(TSession& session);
 void RunPollingBufferedArea(TSession& session);
 void RunUnacquiredArea(TSession& session);
 void RunExclusiveArea(TSession& session);
+// In the driver's own process: velmo.exe is not used.
+void RunFailureArea(TSession& session);
 
 }  // namespace e2e

@@ -14,6 +14,7 @@ class FormPeer final : public ui::TFormPeer {
   void Show() override {}
   // Synchronous here: there is no message queue to post the close to.
   void Close() override { form_.WindowDestroyed(); }
+  void Destroy() override { form_.WindowDestroyed(); }
   void SetTimer(unsigned id, unsigned milliseconds) override {
     record.RunningTimers[id] = milliseconds;
   }

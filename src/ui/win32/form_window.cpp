@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/guard.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/stacking.h"
@@ -66,6 +67,10 @@ void TFormWindow::Close() {
   if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
 }
 
+void TFormWindow::Destroy() {
+  if (window_) DestroyWindow(window_);
+}
+
 // Without a window these would start thread timers instead.
 void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
   if (window_) ::SetTimer(window_, id, milliseconds, nullptr);
@@ -84,7 +89,7 @@ void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!self) return DefWindowProcA(window, msg, wParam, lParam);
-  return self->Message(msg, wParam, lParam);
+  return Guarded(self->form_, LRESULT{0}, [&] { return self->Message(msg, wParam, lParam); });
 }
 
 LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -116,8 +121,9 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
-      form_.WindowDestroyed();
+      // First, so that the loop ends even if OnDestroy fails.
       PostQuitMessage(0);
+      form_.WindowDestroyed();
       return 0;
     case WM_NCDESTROY: {
       HWND window = window_;

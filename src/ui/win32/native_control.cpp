@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/guard.h"
 #include "ui/win32/child_window.h"
 #include "ui/win32/control_ids.h"
 
@@ -86,7 +87,8 @@ LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wPar
     peer->Detach(window);
     return DefSubclassProc(window, msg, wParam, lParam);
   }
-  return peer->Message(msg, wParam, lParam);
+  return Guarded(peer->Form().Form(), LRESULT{0},
+                 [&] { return peer->Message(msg, wParam, lParam); });
 }
 
 }  // namespace ui::win32
