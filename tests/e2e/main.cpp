@@ -28,6 +28,7 @@ constexpr TArea kAreas[] = {
     {"keyboard", e2e::RunKeyboardArea},
     {"close", e2e::RunCloseArea},
     {"dpi", e2e::RunDpiArea},
+    {"small_screen", e2e::RunSmallScreenArea},
     {"screenshot", e2e::RunScreenshotArea},
     {"device", e2e::RunDeviceArea},
     {"no_dinput", e2e::RunNoDinputArea},

@@ -20,6 +20,7 @@ void RunWindowArea(TSession& session);
 void RunKeyboardArea(TSession& session);
 void RunCloseArea(TSession& session);
 void RunDpiArea(TSession& session);
+void RunSmallScreenArea(TSession& session);
 void RunScreenshotArea(TSession& session);
 void RunDeviceArea(TSession& session);
 void RunNoDinputArea(TSession& session);
