@@ -61,7 +61,11 @@ inline constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
 inline constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
 inline constexpr HRESULT DIERR_UNSUPPORTED = static_cast<HRESULT>(0x80004001u);
 inline constexpr HRESULT DIERR_NOTFOUND = static_cast<HRESULT>(0x80070002u);
+// The system's headers have E_NOTIMPL, of the same value, as a macro, which the bodies below then
+// use; ours is for the code that goes without them.
+#ifndef E_NOTIMPL
 inline constexpr HRESULT E_NOTIMPL = DIERR_UNSUPPORTED;
+#endif
 
 inline constexpr DWORD DISCL_EXCLUSIVE = 1;
 inline constexpr DWORD DISCL_NONEXCLUSIVE = 2;
