@@ -36,6 +36,7 @@ constexpr TArea kAreas[] = {
     {"polling_buffered", e2e::RunPollingBufferedArea},
     {"unacquired", e2e::RunUnacquiredArea},
     {"exclusive", e2e::RunExclusiveArea},
+    {"soak", e2e::RunSoakArea},
     {"failure", e2e::RunFailureArea},
 };
 

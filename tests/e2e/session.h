@@ -28,6 +28,7 @@ void RunPollingImmediateArea(TSession& session);
 void RunPollingBufferedArea(TSession& session);
 void RunUnacquiredArea(TSession& session);
 void RunExclusiveArea(TSession& session);
+void RunSoakArea(TSession& session);
 // In the driver's own process: velmo.exe is not used.
 void RunFailureArea(TSession& session);
 
