@@ -58,8 +58,13 @@ TXInput::TCommand TXInput::Start(std::string_view command) {
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process))
     throw TAbort("cannot start the host shell for: " + std::string(command));
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
+  // For a host program Wine hands back no process handle and garbage for the thread's (seen
+  // here: values such as 0x10 that name other handles of the driver, its output among them), so
+  // the thread's is closed only with a process's.
+  if (process.hProcess) {
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
   return {std::string(command), WindowsPathOf(flag)};
 }
 
