@@ -71,7 +71,11 @@ inline constexpr HRESULT DIERR_NOAGGREGATION = static_cast<HRESULT>(0x80040110u)
 inline constexpr HRESULT DIERR_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 inline constexpr HRESULT DIERR_OLDDIRECTINPUTVERSION = static_cast<HRESULT>(0x8007047Eu);
 inline constexpr HRESULT DIERR_BETADIRECTINPUTVERSION = static_cast<HRESULT>(0x80070481u);
+// The system's headers have E_NOTIMPL, of the same value, as a macro, which the bodies below then
+// use; ours is for the code that goes without them.
+#ifndef E_NOTIMPL
 inline constexpr HRESULT E_NOTIMPL = DIERR_UNSUPPORTED;
+#endif
 
 inline constexpr DWORD DISCL_EXCLUSIVE = 1;
 inline constexpr DWORD DISCL_NONEXCLUSIVE = 2;

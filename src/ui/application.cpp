@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include <cstdlib>
+
 #include "ui/backend.h"
 
 namespace ui {
@@ -15,7 +17,8 @@ bool TApplication::ReportStartupProblem(std::string_view text) {
 int TApplication::Run() {
   if (!mainForm_) return 0;
   mainForm_->Show();
-  return backend::RunMessageLoop(*mainForm_);
+  const int exitCode = backend::RunMessageLoop(*mainForm_);
+  return mainForm_->Failed() ? EXIT_FAILURE : exitCode;
 }
 
 }  // namespace ui

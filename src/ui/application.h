@@ -26,7 +26,8 @@ class TApplication {
     return created;
   }
 
-  // Shows the main form and serves its messages until it has been destroyed.
+  // Shows the main form and serves its messages until it has been destroyed. The exit code:
+  // non-zero if the form ended after a failure.
   int Run();
 
  private:

@@ -27,6 +27,8 @@ class TFormPeer {
   virtual void ControlsCreated() = 0;
   virtual void Show() = 0;
   virtual void Close() = 0;
+  // Destroys the window now; the form's WindowDestroyed has run when this returns.
+  virtual void Destroy() = 0;
   virtual void SetTimer(unsigned id, unsigned milliseconds) = 0;
   virtual void KillTimer(unsigned id) = 0;
   virtual void ShowMessageBox(std::string_view text, std::string_view caption,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ui/backend.h"
+#include "ui/guard.h"
 
 namespace ui {
 namespace {
@@ -69,6 +70,18 @@ void TForm::Show() {
 
 void TForm::Close() {
   if (!destroyed_) peer_->Close();
+}
+
+void TForm::EndAfterFailure() {
+  // A failure while the form is already ending, in its OnDestroy for instance, leaves that
+  // ending to go on.
+  if (failed_) return;
+  failed_ = true;
+  if (!destroyed_)
+    Guarded(*this, 0, [this] {
+      peer_->Destroy();
+      return 0;
+    });
 }
 
 void TForm::SetTimer(unsigned id, unsigned milliseconds) {

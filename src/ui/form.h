@@ -40,6 +40,10 @@ class TForm {
   // Asks the window to close; OnDestroy runs as it is destroyed.
   void Close();
   bool Destroyed() const { return destroyed_; }
+  // After a failure the program could not handle: the window goes at once, through OnDestroy as
+  // when it is closed, and the run ends reporting the failure.
+  void EndAfterFailure();
+  bool Failed() const { return failed_; }
 
   void SetTimer(unsigned id, unsigned milliseconds);
   void KillTimer(unsigned id);
@@ -60,6 +64,7 @@ class TForm {
   std::vector<std::unique_ptr<TControl>> controls_;
   std::map<unsigned, std::function<void(const TMessage&)>> messageHandlers_;
   bool destroyed_ = false;
+  bool failed_ = false;
 };
 
 [[noreturn]] void LayoutMismatch(std::string_view name);

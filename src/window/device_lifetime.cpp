@@ -60,8 +60,11 @@ void TVelmoForm::CreateDeviceButtonClick() {
   if (MouseDevice) {
     CloseDevice();
   } else if (dinput::Failed(OpenDevice(Handle()))) {
-    ShowBox("CreateDevice() failed. The sample will now exit.", ui::TMessageIcon::Error);
+    // Released before the box: a device still held would be acquired again when the box's
+    // activation reaches the window, and an exclusive one would take the mouse the user needs
+    // for OK.
     CloseDevice();
+    ShowBox("CreateDevice() failed. The sample will now exit.", ui::TMessageIcon::Error);
     // As the box says: the window closes, through the same path as Exit.
     Close();
   } else {

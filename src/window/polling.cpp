@@ -46,8 +46,8 @@ void TVelmoForm::PollBuffered() {
   if (!MouseDevice) return;
   dinput::DIDEVICEOBJECTDATA events[kEventCapacity];
   dinput::DWORD count = kEventCapacity;
-  // Anything but a clean read, an overflow included, shows nothing new this tick.
-  if (MouseDevice->GetDeviceData(sizeof events[0], events, &count, 0) != dinput::DI_OK) {
+  // An overflow is a success: events were lost, but the ones returned are real and are shown.
+  if (dinput::Failed(MouseDevice->GetDeviceData(sizeof events[0], events, &count, 0))) {
     RecoverAcquisition();
     return;
   }

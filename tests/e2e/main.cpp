@@ -28,6 +28,7 @@ constexpr TArea kAreas[] = {
     {"keyboard", e2e::RunKeyboardArea},
     {"close", e2e::RunCloseArea},
     {"dpi", e2e::RunDpiArea},
+    {"small_screen", e2e::RunSmallScreenArea},
     {"screenshot", e2e::RunScreenshotArea},
     {"device", e2e::RunDeviceArea},
     {"no_dinput", e2e::RunNoDinputArea},
@@ -37,6 +38,8 @@ constexpr TArea kAreas[] = {
     {"exclusive", e2e::RunExclusiveArea},
     {"planted_dll", e2e::RunPlantedDllArea},
     {"input_table", e2e::RunInputTableArea},
+    {"soak", e2e::RunSoakArea},
+    {"failure", e2e::RunFailureArea},
 };
 
 const TArea* FindArea(std::string_view name) {

@@ -20,6 +20,7 @@ void RunWindowArea(TSession& session);
 void RunKeyboardArea(TSession& session);
 void RunCloseArea(TSession& session);
 void RunDpiArea(TSession& session);
+void RunSmallScreenArea(TSession& session);
 void RunScreenshotArea(TSession& session);
 void RunDeviceArea(TSession& session);
 void RunNoDinputArea(TSession& session);
@@ -29,5 +30,8 @@ void RunUnacquiredArea(TSession& session);
 void RunExclusiveArea(TSession& session);
 void RunPlantedDllArea(TSession& session);
 void RunInputTableArea(TSession& session);
+void RunSoakArea(TSession& session);
+// In the driver's own process: velmo.exe is not used.
+void RunFailureArea(TSession& session);
 
 }  // namespace e2e

@@ -14,6 +14,7 @@ class FormPeer final : public ui::TFormPeer {
   void Show() override {}
   // Synchronous here: there is no message queue to post the close to.
   void Close() override { form_.WindowDestroyed(); }
+  void Destroy() override { form_.WindowDestroyed(); }
   void SetTimer(unsigned id, unsigned milliseconds) override {
     record.RunningTimers[id] = milliseconds;
   }
@@ -21,6 +22,7 @@ class FormPeer final : public ui::TFormPeer {
   void ShowMessageBox(std::string_view text, std::string_view caption,
                       ui::TMessageIcon icon) override {
     record.MessageBoxes.push_back({std::string(text), std::string(caption), icon});
+    if (record.WhileMessageBoxUp) record.WhileMessageBoxUp();
   }
 
   FormRecord record;

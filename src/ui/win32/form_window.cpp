@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/guard.h"
+#include "ui/placement.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/stacking.h"
@@ -12,6 +14,23 @@ namespace {
 // A dialog frame: fixed size, caption, system menu and close box, no icon.
 constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+
+// The design position where the window fits there, and otherwise the nearest place inside the work
+// area of the monitor it would have been on: on a small screen at a high density the design
+// position puts the lower part of the window, buttons and all, off the screen.
+POINT OnScreen(const TFormSpec& spec, const RECT& frame) {
+  const TRect window{spec.Left, spec.Top, frame.right - frame.left, frame.bottom - frame.top};
+  const RECT designed{window.Left, window.Top, window.Left + window.Width,
+                      window.Top + window.Height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor))
+    return {window.Left, window.Top};
+  const RECT& work = monitor.rcWork;
+  const TRect placed =
+      PlaceInside(window, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  return {placed.Left, placed.Top};
+}
 
 LRESULT ControlColors(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -39,9 +58,10 @@ TFormWindow::TFormWindow(TForm& form)
   const TFormSpec& spec = form.Spec();
   RECT frame{0, 0, scale_(spec.ClientWidth), scale_(spec.ClientHeight)};
   AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
-  window_ = CreateWindowExA(FormExStyle, FormClassName, spec.Caption.c_str(), FormStyle, spec.Left,
-                            spec.Top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
+  const POINT at = OnScreen(spec, frame);
+  window_ = CreateWindowExA(FormExStyle, FormClassName, spec.Caption.c_str(), FormStyle, at.x, at.y,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
   // Attached only now: the form is still being constructed while the window is created.
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
@@ -66,6 +86,10 @@ void TFormWindow::Close() {
   if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
 }
 
+void TFormWindow::Destroy() {
+  if (window_) DestroyWindow(window_);
+}
+
 // Without a window these would start thread timers instead.
 void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
   if (window_) ::SetTimer(window_, id, milliseconds, nullptr);
@@ -84,7 +108,7 @@ void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!self) return DefWindowProcA(window, msg, wParam, lParam);
-  return self->Message(msg, wParam, lParam);
+  return Guarded(self->form_, LRESULT{0}, [&] { return self->Message(msg, wParam, lParam); });
 }
 
 LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -116,8 +140,9 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
-      form_.WindowDestroyed();
+      // First, so that the loop ends even if OnDestroy fails.
       PostQuitMessage(0);
+      form_.WindowDestroyed();
       return 0;
     case WM_NCDESTROY: {
       HWND window = window_;

@@ -23,11 +23,13 @@ class TFormWindow final : public TFormPeer {
   void ControlsCreated() override;
   void Show() override;
   void Close() override;
+  void Destroy() override;
   void SetTimer(unsigned id, unsigned milliseconds) override;
   void KillTimer(unsigned id) override;
   void ShowMessageBox(std::string_view text, std::string_view caption, TMessageIcon icon) override;
 
   HWND Window() const { return window_; }
+  TForm& Form() const { return form_; }
   HFONT Font() const { return font_.Handle(); }
   const TScale& Scale() const { return scale_; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/guard.h"
 #include "ui/win32/child_window.h"
 #include "ui/win32/control_ids.h"
 
@@ -28,7 +29,9 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
       form_(static_cast<const TFormWindow&>(form.Peer())),
       index_(IndexOf(form, control)) {
   HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
-  window_ = CreateChildWindow({windowClass.Name, windowClass.Style, windowClass.ExStyle,
+  // Every control is a group of its own for the arrow keys, which move only within a group: a
+  // radio group's items form one inside it, and nothing else is reached by an arrow.
+  window_ = CreateChildWindow({windowClass.Name, windowClass.Style | WS_GROUP, windowClass.ExStyle,
                                control.Caption(), control.Bounds(), parent, ControlId(index_)},
                               form_);
   SetPropA(window_, PeerProperty, this);
@@ -84,7 +87,8 @@ LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wPar
     peer->Detach(window);
     return DefSubclassProc(window, msg, wParam, lParam);
   }
-  return peer->Message(msg, wParam, lParam);
+  return Guarded(peer->Form().Form(), LRESULT{0},
+                 [&] { return peer->Message(msg, wParam, lParam); });
 }
 
 }  // namespace ui::win32

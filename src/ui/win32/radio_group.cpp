@@ -27,8 +27,9 @@ class TRadioGroupPeer final : public TContainer {
   TRadioGroupPeer(TRadioGroup& group, TForm& form) : TContainer(group, form), group_(group) {
     const int count = static_cast<int>(group.Items().size());
     for (int k = 0; k < count; ++k) {
-      // WS_GROUP on the first item makes the arrow keys cycle through this group's items only;
-      // the dialog keys select an automatic radio button as they move to it.
+      // WS_GROUP on the first item alone makes the arrow keys cycle through this group's items,
+      // up to the next control, which starts a group of its own; the dialog keys select an
+      // automatic radio button as they move to it.
       const DWORD style = BS_AUTORADIOBUTTON | (k == 0 ? WS_GROUP : 0);
       items_.push_back(CreateChildWindow(
           {"BUTTON", style, 0, group.Items()[k], ItemBounds(group.Bounds(), k, count), Window(),
