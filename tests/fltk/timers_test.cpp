@@ -22,9 +22,10 @@ class TimersTest : public ::testing::Test {
     });
   }
 
-  // Serves FLTK's loop until the condition holds or a generous second has passed.
-  bool ServeUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  // Serves FLTK's loop until the condition holds or a generous deadline has passed.
+  bool ServeUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds within = std::chrono::seconds(1)) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
     while (!done() && std::chrono::steady_clock::now() < deadline) Fl::wait(0.01);
     return done();
   }
@@ -51,11 +52,11 @@ TEST_F(TimersTest, TicksReachTheFormAsTimerMessagesUntilKilled) {
 }
 
 TEST_F(TimersTest, SettingAnIdAgainRestartsItRatherThanAddingOne) {
-  timers.Set(0, 200);
-  timers.Set(0, 200);
-  ASSERT_TRUE(ServeUntil([&] { return ticks.size() >= 1; }));
+  timers.Set(0, 1000);
+  timers.Set(0, 1000);
+  ASSERT_TRUE(ServeUntil([&] { return ticks.size() >= 1; }, std::chrono::seconds(3)));
   // A second timer would be due at the same moment; the restarted one is not due again for
-  // most of its period.
+  // most of its period, however late a loaded machine delivered the first tick.
   Serve(50);
   EXPECT_EQ(ticks.size(), 1u);
 }
