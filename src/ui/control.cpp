@@ -15,8 +15,8 @@ TControl::TControl(const TControlSpec& spec, TControl* parent)
 TControl::~TControl() = default;
 
 void TControl::SetCaption(std::string_view caption) {
-  if (caption_ == caption) return;
-  caption_ = caption;
+  if (caption_.View() == caption) return;
+  caption_.Assign(caption);
   if (peer_) peer_->CaptionChanged();
 }
 

@@ -1,11 +1,13 @@
 #include "ui/win32/font.h"
 
+#include "ui/text.h"
+
 namespace ui::win32 {
 
-TFont::TFont(const std::string& face, int designHeight, const TScale& scale)
+TFont::TFont(std::string_view face, int designHeight, const TScale& scale)
     : handle_(CreateFontA(scale(designHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, face.c_str())) {}
+                          DEFAULT_PITCH | FF_DONTCARE, TText(face).CString())) {}
 
 TFont::~TFont() {
   if (handle_) DeleteObject(handle_);

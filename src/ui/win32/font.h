@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <string>
+#include <string_view>
 
 #include "ui/win32/scale.h"
 
@@ -12,7 +12,7 @@ namespace ui::win32 {
 
 class TFont {
  public:
-  TFont(const std::string& face, int designHeight, const TScale& scale);
+  TFont(std::string_view face, int designHeight, const TScale& scale);
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
   ~TFont();

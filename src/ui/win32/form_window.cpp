@@ -1,7 +1,6 @@
 #include "ui/win32/form_window.h"
 
-#include <string>
-
+#include "ui/text.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/stacking.h"
@@ -39,9 +38,9 @@ TFormWindow::TFormWindow(TForm& form)
   const TFormSpec& spec = form.Spec();
   RECT frame{0, 0, scale_(spec.ClientWidth), scale_(spec.ClientHeight)};
   AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
-  window_ = CreateWindowExA(FormExStyle, FormClassName, spec.Caption.c_str(), FormStyle, spec.Left,
-                            spec.Top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
+  window_ = CreateWindowExA(FormExStyle, FormClassName, TText(spec.Caption).CString(), FormStyle,
+                            spec.Left, spec.Top, frame.right - frame.left, frame.bottom - frame.top,
+                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   // Attached only now: the form is still being constructed while the window is created.
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
@@ -77,7 +76,7 @@ void TFormWindow::KillTimer(unsigned id) {
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,
                                  TMessageIcon icon) {
-  MessageBoxA(window_, std::string(text).c_str(), std::string(caption).c_str(),
+  MessageBoxA(window_, TText(text).CString(), TText(caption).CString(),
               MB_OK | (icon == TMessageIcon::Error ? MB_ICONERROR : 0));
 }
 

@@ -25,7 +25,7 @@ class TLabelPeer final : public TNativeControl {
   void FitToCaption() {
     if (!Window()) return;
     // An empty label keeps the height of one line, as the original class library's did.
-    const std::string caption = Control().Caption().empty() ? " " : Control().Caption();
+    const std::string_view caption = Control().Caption().empty() ? " " : Control().Caption();
     RECT text{0, 0, 0, 0};
     HDC dc = GetDC(Window());
     HGDIOBJ previous = SelectObject(dc, Form().Font());

@@ -28,9 +28,10 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
       form_(static_cast<const TFormWindow&>(form.Peer())),
       index_(IndexOf(form, control)) {
   HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
-  window_ = CreateChildWindow({windowClass.Name, windowClass.Style, windowClass.ExStyle,
-                               control.Caption(), control.Bounds(), parent, ControlId(index_)},
-                              form_);
+  window_ =
+      CreateChildWindow({windowClass.Name, windowClass.Style, windowClass.ExStyle,
+                         control.CaptionCString(), control.Bounds(), parent, ControlId(index_)},
+                        form_);
   SetPropA(window_, PeerProperty, this);
   SetWindowSubclass(window_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -62,7 +63,7 @@ TNativeControl* TNativeControl::OwnerOf(HWND window) {
 void TNativeControl::Notified(HWND, unsigned) {}
 
 void TNativeControl::CaptionChanged() {
-  SetWindowTextA(window_, control_.Caption().c_str());
+  SetWindowTextA(window_, control_.CaptionCString());
 }
 
 void TNativeControl::EnabledChanged() {
