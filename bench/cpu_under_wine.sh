@@ -256,13 +256,14 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 note "display $DISPLAY, $measure_s s per scenario, CLK_TCK $clk_tck"
 
+# Each reader run follows the velmo run it is compared with, so that both see the same machine.
 run_scenario 1 "idle, no device" velmo none still
 run_scenario 2 "immediate device, mouse still" velmo immediate still
 run_scenario 3 "immediate device, mouse moving" velmo immediate moving
-run_scenario 4 "no device, mouse moving" velmo none moving
-run_scenario 5 "buffered device, mouse still" velmo buffered still
-run_scenario 6 "buffered device, mouse moving" velmo buffered moving
-run_scenario 7 "reader, immediate, mouse moving" reader immediate moving
+run_scenario 4 "reader, immediate, mouse moving" reader immediate moving
+run_scenario 5 "no device, mouse moving" velmo none moving
+run_scenario 6 "buffered device, mouse still" velmo buffered still
+run_scenario 7 "buffered device, mouse moving" velmo buffered moving
 run_scenario 8 "reader, buffered, mouse moving" reader buffered moving
 
 echo
@@ -274,14 +275,14 @@ for n in 1 2 3 4 5 6 7 8; do
 done
 echo "own cost beyond Wine's:"
 difference "2-1 immediate device, mouse still" 2 1
-difference "3-4 immediate device, mouse moving" 3 4
-difference "5-1 buffered device, mouse still" 5 1
-difference "6-4 buffered device, mouse moving" 6 4
+difference "3-5 immediate device, mouse moving" 3 5
+difference "6-1 buffered device, mouse still" 6 1
+difference "7-5 buffered device, mouse moving" 7 5
 echo "velmo over the reader, mouse moving (the aim is at most 1.25):"
 ratio() { # label velmo-scenario reader-scenario
   awk -v l="$1" -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" \
     'BEGIN { if (b > 0) printf "%-40s %8.2f\n", l, a / b; else printf "%-40s %8s\n", l, "n/a" }'
 }
-ratio "3/7 immediate" 3 7
-ratio "6/8 buffered" 6 8
+ratio "3/4 immediate" 3 4
+ratio "7/8 buffered" 7 8
 awk -v d=$(( $(now_ns) - started )) 'BEGIN { printf "whole run: %.1f s\n", d / 1e9 }'

@@ -10,6 +10,7 @@ TControl::TControl(const TControlSpec& spec, TControl* parent)
       parent_(parent),
       bounds_(spec.Bounds),
       tabOrder_(spec.TabOrder),
+      sizing_(spec.Sizing),
       caption_(spec.Caption) {}
 
 TControl::~TControl() = default;

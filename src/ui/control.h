@@ -26,6 +26,7 @@ class TControl {
   TControl* Parent() const { return parent_; }
   const TRect& Bounds() const { return bounds_; }
   int TabOrder() const { return tabOrder_; }
+  TLabelSizing Sizing() const { return sizing_; }
 
   std::string_view Caption() const { return caption_.View(); }
   const char* CaptionCString() const { return caption_.CString(); }
@@ -47,6 +48,7 @@ class TControl {
   TControl* parent_;
   TRect bounds_;
   int tabOrder_;
+  TLabelSizing sizing_;
   TText caption_;
   bool enabled_ = true;
   std::unique_ptr<TControlPeer> peer_;

@@ -18,6 +18,11 @@ enum class TControlKind { Label, Bevel, GroupBox, RadioGroup, Button };
 
 inline constexpr int NoTabStop = -1;
 
+// How a label follows its caption: always exactly the size of its text, or as big as the largest
+// text it has shown, for a readout rewritten many times a second, which would otherwise repaint
+// what lies beneath it at every shorter line. The room kept beyond the text shows background.
+enum class TLabelSizing { FitText, GrowToText };
+
 struct TControlSpec {
   std::string_view Name;
   TControlKind Kind;
@@ -26,6 +31,7 @@ struct TControlSpec {
   std::string_view Caption;
   std::span<const std::string_view> Items = {};  // radio groups only
   int TabOrder = NoTabStop;
+  TLabelSizing Sizing = TLabelSizing::FitText;  // labels only
 };
 
 // Every form of ours is a fixed-size dialog frame in the button-face colour with a caption,

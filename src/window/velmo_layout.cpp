@@ -20,7 +20,9 @@ constexpr ui::TControlSpec kControls[] = {
     {"BehaviorLabel", TControlKind::Label, "ExpectedBehaviorGroupBox", {8, 16, 42, 13},
      "Behavior"},
     {"DataLabel", TControlKind::Label, "", {8, 416, 29, 13}, "Data :"},
-    {"DataText", TControlKind::Label, "", {40, 416, 91, 13}, "Device not created"},
+    // Rewritten at every tick while the mouse moves.
+    {.Name = "DataText", .Kind = TControlKind::Label, .Parent = "", .Bounds = {40, 416, 91, 13},
+     .Caption = "Device not created", .Sizing = ui::TLabelSizing::GrowToText},
     {"CreateDeviceButton", TControlKind::Button, "", {8, 440, 89, 25},
      "&CreateDevice", {}, 3},
     {"Bevel1", TControlKind::Bevel, "", {40, 416, 465, 17}, ""},

@@ -29,6 +29,7 @@ class TFormWindow final : public TFormPeer {
 
   HWND Window() const { return window_; }
   HFONT Font() const { return font_.Handle(); }
+  SIZE TextSize(std::string_view text, UINT format) const { return font_.TextSize(text, format); }
   const TScale& Scale() const { return scale_; }
 
  private:

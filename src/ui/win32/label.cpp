@@ -1,4 +1,7 @@
-// A label sizes itself to its caption, which may run over several lines and is never wrapped.
+// A label sizes itself to its caption, which may run over several lines and is never wrapped:
+// to exactly its text, or, for a readout, to the largest text it has shown.
+#include <algorithm>
+
 #include "ui/win32/control_peers.h"
 #include "ui/win32/native_control.h"
 
@@ -26,14 +29,16 @@ class TLabelPeer final : public TNativeControl {
     if (!Window()) return;
     // An empty label keeps the height of one line, as the original class library's did.
     const std::string_view caption = Control().Caption().empty() ? " " : Control().Caption();
-    RECT text{0, 0, 0, 0};
-    HDC dc = GetDC(Window());
-    HGDIOBJ previous = SelectObject(dc, Form().Font());
-    DrawTextA(dc, caption.data(), static_cast<int>(caption.size()), &text,
-              DT_CALCRECT | TextFormat);
-    SelectObject(dc, previous);
-    ReleaseDC(Window(), dc);
-    SetWindowPos(Window(), nullptr, 0, 0, text.right, text.bottom,
+    SIZE text = Form().TextSize(caption, TextFormat);
+    RECT now;
+    GetClientRect(Window(), &now);
+    if (Control().Sizing() == TLabelSizing::GrowToText) {
+      text.cx = std::max(text.cx, now.right);
+      text.cy = std::max(text.cy, now.bottom);
+    }
+    // The label has no border: its client area is the whole window.
+    if (text.cx == now.right && text.cy == now.bottom) return;
+    SetWindowPos(Window(), nullptr, 0, 0, text.cx, text.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 };
