@@ -3,10 +3,12 @@
 # with and without an open device, each scenario in a fresh start of the program; and, in the
 # same run, the CPU time of velmo_dinput_reader.exe, which opens the same device with the same
 # settings, reads it at the same 83 ms and shows nothing: velmo's cost over that is the cost of
-# its window.
+# its window. Last, the CPU time of one write of the data line, beside a plain static's.
 #
 # Usage: bench/cpu_under_wine.sh
 #   VELMO_BENCH_SECONDS  length of each measurement (default 10)
+#   VELMO_BENCH_ROUNDS   how many times the velmo/reader pairs with the mouse moving are run,
+#                        their times added up (default 1; runs differ by 10-20 % under Wine)
 #   VELMO_BENCH_EXE      the velmo.exe to measure (default: the one of the windows-i686 preset)
 #   VELMO_BENCH_CIRCLE   "X,Y" where the pointer rests, and the centre of its circle, on the
 #                        virtual desktop (default 800,600: outside the Velmo window)
@@ -19,9 +21,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 started=$(date +%s%N)
 
 measure_s=${VELMO_BENCH_SECONDS:-10}
+rounds=${VELMO_BENCH_ROUNDS:-1}
 circle=${VELMO_BENCH_CIRCLE:-800,600}
 exe=${VELMO_BENCH_EXE:-$top/build/windows-i686/velmo.exe}
 reader=$top/build/windows-i686/bench/velmo_dinput_reader.exe
+label_bench=$top/build/windows-i686/bench/velmo_label_write_benchmark.exe
 desktop=velmobench
 clk_tck=$(getconf CLK_TCK)
 
@@ -69,10 +73,11 @@ within() {
 }
 
 build_if_missing() {
-  [[ -x $exe && -x $reader ]] && return
-  note "building $exe and $reader"
+  [[ -x $exe && -x $reader && -x $label_bench ]] && return
+  note "building $exe and the benchmark programs"
   (cd "$top" && cmake --preset windows-i686 -DBUILD_TESTING=OFF >/dev/null &&
-    cmake --build --preset windows-i686 --target velmo velmo_dinput_reader) >&2 ||
+    cmake --build --preset windows-i686 --target velmo velmo_dinput_reader \
+      velmo_label_write_benchmark) >&2 ||
     die "build failed"
 }
 
@@ -181,7 +186,7 @@ stop_mover() {
   mover_pid=
 }
 
-# Results, by scenario number: CPU seconds and wall seconds of the measurement.
+# Results, by scenario number: CPU seconds and wall seconds of the measurements, over all rounds.
 declare -A velmo_cpu server_cpu wall
 declare -a titles
 
@@ -228,9 +233,11 @@ run_scenario() {
   wine_pid=
   wineserver -w 2>/dev/null || true
 
-  velmo_cpu[$n]=$(awk -v d=$((v1 - v0)) -v h="$clk_tck" 'BEGIN { printf "%.3f", d / h }')
-  server_cpu[$n]=$(awk -v d=$((s1 - s0)) -v h="$clk_tck" 'BEGIN { printf "%.3f", d / h }')
-  wall[$n]=$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", d / 1e9 }')
+  velmo_cpu[$n]=$(awk -v p="${velmo_cpu[$n]:-0}" -v d=$((v1 - v0)) -v h="$clk_tck" \
+    'BEGIN { printf "%.3f", p + d / h }')
+  server_cpu[$n]=$(awk -v p="${server_cpu[$n]:-0}" -v d=$((s1 - s0)) -v h="$clk_tck" \
+    'BEGIN { printf "%.3f", p + d / h }')
+  wall[$n]=$(awk -v p="${wall[$n]:-0}" -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", p + d / 1e9 }')
 }
 
 row() { # label cpu wall [server-cpu]
@@ -241,11 +248,13 @@ row() { # label cpu wall [server-cpu]
   }'
 }
 
+# The minuend's time less the subtrahend's at the same rate over as long a time: the scenarios
+# may have run for different totals.
 difference() { # label minuend subtrahend
-  local c w
-  c=$(awk -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" 'BEGIN { printf "%.3f", a - b }')
-  w=$(awk -v a="${wall[$2]}" -v b="${wall[$3]}" 'BEGIN { printf "%.3f", (a + b) / 2 }')
-  row "$1" "$c" "$w"
+  local c
+  c=$(awk -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" -v wa="${wall[$2]}" \
+    -v wb="${wall[$3]}" 'BEGIN { printf "%.3f", a - b * wa / wb }')
+  row "$1" "$c" "${wall[$2]}"
 }
 
 build_if_missing
@@ -256,18 +265,21 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 note "display $DISPLAY, $measure_s s per scenario, CLK_TCK $clk_tck"
 
-# Each reader run follows the velmo run it is compared with, so that both see the same machine.
 run_scenario 1 "idle, no device" velmo none still
 run_scenario 2 "immediate device, mouse still" velmo immediate still
-run_scenario 3 "immediate device, mouse moving" velmo immediate moving
-run_scenario 4 "reader, immediate, mouse moving" reader immediate moving
 run_scenario 5 "no device, mouse moving" velmo none moving
 run_scenario 6 "buffered device, mouse still" velmo buffered still
-run_scenario 7 "buffered device, mouse moving" velmo buffered moving
-run_scenario 8 "reader, buffered, mouse moving" reader buffered moving
+# Each reader run follows the velmo run it is compared with, so that both see the same machine.
+for ((round = 1; round <= rounds; round++)); do
+  run_scenario 3 "immediate device, mouse moving" velmo immediate moving
+  run_scenario 4 "reader, immediate, mouse moving" reader immediate moving
+  run_scenario 7 "buffered device, mouse moving" velmo buffered moving
+  run_scenario 8 "reader, buffered, mouse moving" reader buffered moving
+done
 
 echo
-echo "velmo.exe CPU under Wine, $measure_s s per scenario, devices nonexclusive foreground," \
+echo "velmo.exe CPU under Wine, $measure_s s per scenario ($rounds rounds of 3, 4, 7 and 8)," \
+  "devices nonexclusive foreground," \
   "1 tick = $(awk -v h="$clk_tck" 'BEGIN { print 1000 / h }') ms"
 printf '%-40s %8s %7s  %8s %7s\n' "" "velmo s" "%core" "wsrv s" "%core"
 for n in 1 2 3 4 5 6 7 8; do
@@ -285,4 +297,7 @@ ratio() { # label velmo-scenario reader-scenario
 }
 ratio "3/4 immediate" 3 4
 ratio "7/8 buffered" 7 8
+echo "one write of the data line, CPU per write (velmo_label_write_benchmark.exe):"
+wine explorer "/desktop=$desktop,1024x768" "$label_bench" 2>/dev/null | tr -d '\r'
+wineserver -w 2>/dev/null || true
 awk -v d=$(( $(now_ns) - started )) 'BEGIN { printf "whole run: %.1f s\n", d / 1e9 }'
