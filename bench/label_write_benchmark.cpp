@@ -1,9 +1,12 @@
 // The CPU time one write of the data line costs velmo's own window, measured under Wine (or on
 // Windows) over thousands of writes with the window shown and its messages served, beside a write
-// of the same text to a plain static of the same size. Prints microseconds per write.
+// of the same text to a plain static of the same size; first with no device, then with the mouse
+// open as in the CPU benchmark (nonexclusive, foreground), its poll timer stopped. Prints
+// microseconds per write.
 //
 // Usage: velmo_label_write_benchmark.exe [WRITES]   (default 2000)
 #include "dinput/dinput8.h"
+#include "dinput/runtime.h"
 #include "ui/application.h"
 #include "window/data_line.h"
 #include "window/velmo_form.h"
@@ -54,7 +57,7 @@ double MicrosecondsPerWrite(int writes, Write write) {
 int main(int argc, char** argv) {
   const int writes = argc > 1 ? std::atoi(argv[1]) : 2000;
   ui::TApplication application;
-  auto& form = application.CreateForm<velmo::TVelmoForm>(dinput::Runtime{nullptr, nullptr});
+  auto& form = application.CreateForm<velmo::TVelmoForm>(dinput::LoadRuntime());
   form.Show();
   ServeMessages();
 
@@ -78,6 +81,13 @@ int main(int argc, char** argv) {
   };
   std::printf("writes %d\n", writes);
   for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      form.CooperativeLevelRadioGroup.SetItemIndex(1);
+      form.CreateDeviceButton.Click();
+      form.KillTimer(0);
+      ServeMessages();
+      std::printf("with the mouse open:\n");
+    }
     std::printf("data line, SetCaption         %7.1f us\n",
                 MicrosecondsPerWrite(
                     writes, [&](std::string_view line) { form.DataText.SetCaption(line); }));

@@ -12,13 +12,13 @@ namespace {
 constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 
-LRESULT ControlColors(HDC dc) {
+}  // namespace
+
+HBRUSH TFormWindow::PrepareControlColors(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(TFormWindow::Background());
+  return Background();
 }
-
-}  // namespace
 
 void TFormWindow::RegisterWindowClass() {
   WNDCLASSEXA windowClass{};
@@ -96,7 +96,7 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return ControlColors(reinterpret_cast<HDC>(wParam));
+      return reinterpret_cast<LRESULT>(PrepareControlColors(reinterpret_cast<HDC>(wParam)));
     case WM_NEXTDLGCTL:
       MoveFocus(wParam, lParam);
       return 0;

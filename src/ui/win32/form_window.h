@@ -15,6 +15,8 @@ class TFormWindow final : public TFormPeer {
   static void RegisterWindowClass();
   // What every control paints behind itself.
   static HBRUSH Background() { return GetSysColorBrush(COLOR_BTNFACE); }
+  // The colours every control draws its text in, set on its DC; returns its background brush.
+  static HBRUSH PrepareControlColors(HDC dc);
 
   explicit TFormWindow(TForm& form);
   ~TFormWindow() override;

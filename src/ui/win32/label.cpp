@@ -1,5 +1,12 @@
 // A label sizes itself to its caption, which may run over several lines and is never wrapped:
 // to exactly its text, or, for a readout, to the largest text it has shown.
+//
+// A new caption is stored and drawn by the label itself rather than sent to the static as
+// WM_SETTEXT, which would then ask the form for its colours with WM_CTLCOLORSTATIC. While a
+// DirectInput device is acquired for the foreground, every message sent in the program's thread
+// passes through DirectInput's message hook, and under Wine each costs a trip to its server:
+// measured there, that made a write of the data line cost half as much again. The static still
+// paints itself whenever the system asks it to, with the same font, colours and text flags.
 #include <algorithm>
 
 #include "ui/win32/control_peers.h"
@@ -20,8 +27,12 @@ class TLabelPeer final : public TNativeControl {
   }
 
   void CaptionChanged() override {
-    TNativeControl::CaptionChanged();
+    if (!Window()) return;
+    // What SetWindowText would have the static do first: the window's text, which other
+    // programs read, is the caption.
+    DefWindowProcA(Window(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Control().CaptionCString()));
     FitToCaption();
+    DrawCaption();
   }
 
  private:
@@ -40,6 +51,26 @@ class TLabelPeer final : public TNativeControl {
     if (text.cx == now.right && text.cy == now.bottom) return;
     SetWindowPos(Window(), nullptr, 0, 0, text.cx, text.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  // As the static paints an enabled label: its whole client in the form's background, then the
+  // text. A disabled one is left to the static, which greys its text.
+  void DrawCaption() {
+    if (!IsWindowVisible(Window())) return;
+    if (!IsWindowEnabled(Window())) {
+      InvalidateRect(Window(), nullptr, TRUE);
+      return;
+    }
+    RECT client;
+    GetClientRect(Window(), &client);
+    HDC dc = GetDC(Window());
+    if (!dc) return;
+    FillRect(dc, &client, TFormWindow::PrepareControlColors(dc));
+    HGDIOBJ previous = SelectObject(dc, Form().Font());
+    const std::string_view caption = Control().Caption();
+    DrawTextA(dc, caption.data(), static_cast<int>(caption.size()), &client, TextFormat);
+    SelectObject(dc, previous);
+    ReleaseDC(Window(), dc);
   }
 };
 
