@@ -61,7 +61,21 @@ inline constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
 inline constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
 inline constexpr HRESULT DIERR_UNSUPPORTED = static_cast<HRESULT>(0x80004001u);
 inline constexpr HRESULT DIERR_NOTFOUND = static_cast<HRESULT>(0x80070002u);
+inline constexpr HRESULT DI_NOEFFECT = 1;
+inline constexpr HRESULT DIERR_DEVICENOTREG = static_cast<HRESULT>(0x80040154u);
+inline constexpr HRESULT DIERR_INVALIDPARAM = static_cast<HRESULT>(0x80070057u);
+inline constexpr HRESULT DIERR_ACQUIRED = static_cast<HRESULT>(0x800700AAu);
+inline constexpr HRESULT DIERR_NOTBUFFERED = static_cast<HRESULT>(0x80040207u);
+inline constexpr HRESULT DIERR_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
+inline constexpr HRESULT DIERR_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);
+inline constexpr HRESULT DIERR_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+inline constexpr HRESULT DIERR_OLDDIRECTINPUTVERSION = static_cast<HRESULT>(0x8007047Eu);
+inline constexpr HRESULT DIERR_BETADIRECTINPUTVERSION = static_cast<HRESULT>(0x80070481u);
+// The system's headers have E_NOTIMPL, of the same value, as a macro, which the bodies below then
+// use; ours is for the code that goes without them.
+#ifndef E_NOTIMPL
 inline constexpr HRESULT E_NOTIMPL = DIERR_UNSUPPORTED;
+#endif
 
 inline constexpr DWORD DISCL_EXCLUSIVE = 1;
 inline constexpr DWORD DISCL_NONEXCLUSIVE = 2;

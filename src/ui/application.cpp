@@ -8,6 +8,14 @@ TApplication::TApplication() {
   backend::InitializeApplication();
 }
 
+bool TApplication::ReportStartupProblem(std::string_view text) {
+  return backend::ReportStartupProblem(text);
+}
+
+std::uint64_t TApplication::SteadyMilliseconds() {
+  return backend::SteadyMilliseconds();
+}
+
 int TApplication::Run() {
   if (!mainForm_) return 0;
   mainForm_->Show();

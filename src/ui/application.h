@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "ui/form.h"
@@ -10,6 +12,13 @@ namespace ui {
 class TApplication {
  public:
   TApplication();
+
+  // Tells the user, before any window exists, that the program cannot start as it was asked to.
+  // Returns whether to go on anyway: a program with a console has printed the problem there and
+  // ends, one without has shown it in a box and carries on without what failed.
+  static bool ReportStartupProblem(std::string_view text);
+  // Milliseconds on a clock that never goes back, for time stamps.
+  static std::uint64_t SteadyMilliseconds();
 
   template <class FormClass, class... Args>
   FormClass& CreateForm(Args&&... args) {

@@ -1,6 +1,7 @@
 // What a platform backend provides. Exactly one backend is linked into each program.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class TFormPeer {
 namespace backend {
 
 void InitializeApplication();
+bool ReportStartupProblem(std::string_view text);
+// Milliseconds on a clock that never goes back, from an origin of the platform's.
+std::uint64_t SteadyMilliseconds();
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form);
 std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TForm& form);
 // Returns once the main form's window has been destroyed.

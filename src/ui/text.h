@@ -16,6 +16,7 @@ class TText {
   std::string_view View() const { return {chars_.get(), size_}; }
   const char* CString() const { return chars_.get(); }
   void Assign(std::string_view text);
+  void Append(std::string_view text);
 
  private:
   std::unique_ptr<char[]> chars_;

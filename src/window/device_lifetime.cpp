@@ -31,10 +31,10 @@ dinput::HRESULT TVelmoForm::OpenDevice(dinput::WindowHandle window) {
   result = MouseDevice->SetCooperativeLevel(window, flags);
   if (result == dinput::DIERR_UNSUPPORTED && settings.exclusive && !settings.foreground) {
     CloseDevice();
-    ShowMessageBox(
+    ShowBox(
         "SetCooperativeLevel() returned DIERR_UNSUPPORTED.\r\nFor security reasons, background "
         "exclusive mouse\r\naccess is not allowed.",
-        "Mouse", ui::TMessageIcon::None);
+        ui::TMessageIcon::None);
     return dinput::DI_OK;
   }
   if (dinput::Failed(result)) return result;
@@ -58,9 +58,11 @@ void TVelmoForm::CreateDeviceButtonClick() {
   if (MouseDevice) {
     CloseDevice();
   } else if (dinput::Failed(OpenDevice(Handle()))) {
-    ShowMessageBox("CreateDevice() failed. The sample will now exit.", "Mouse",
-                   ui::TMessageIcon::Error);
+    // Released before the box: a device still held would be acquired again when the box's
+    // activation reaches the window, and an exclusive one would take the mouse the user needs
+    // for OK.
     CloseDevice();
+    ShowBox("CreateDevice() failed. The sample will now exit.", ui::TMessageIcon::Error);
     // As the box says: the window closes, through the same path as Exit.
     Close();
   } else {

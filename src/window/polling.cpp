@@ -27,7 +27,7 @@ void TVelmoForm::RecoverAcquisition() {
   for (int attempt = 1; result == dinput::DIERR_INPUTLOST && attempt < kAcquireAttempts; ++attempt)
     result = MouseDevice->Acquire();
   if (result == dinput::DIERR_OTHERAPPHASPRIO || result == dinput::DIERR_NOTACQUIRED)
-    DataText.SetCaption("Unacquired");
+    ShowDataText("Unacquired");
 }
 
 void TVelmoForm::PollImmediate() {
@@ -39,19 +39,19 @@ void TVelmoForm::PollImmediate() {
     return;
   }
   // The label is rewritten only when the text differs.
-  DataText.SetCaption(FormatImmediateLine(state, line_));
+  ShowDataText(FormatImmediateLine(state, line_));
 }
 
 void TVelmoForm::PollBuffered() {
   if (!MouseDevice) return;
   dinput::DIDEVICEOBJECTDATA events[kEventCapacity];
   dinput::DWORD count = kEventCapacity;
-  // Anything but a clean read, an overflow included, shows nothing new this tick.
-  if (MouseDevice->GetDeviceData(sizeof events[0], events, &count, 0) != dinput::DI_OK) {
+  // An overflow is a success: events were lost, but the ones returned are real and are shown.
+  if (dinput::Failed(MouseDevice->GetDeviceData(sizeof events[0], events, &count, 0))) {
     RecoverAcquisition();
     return;
   }
-  DataText.SetCaption(
+  ShowDataText(
       FormatBufferedLine({events, count < kEventCapacity ? count : kEventCapacity}, line_));
 }
 

@@ -6,7 +6,7 @@
 
 namespace velmo {
 
-TVelmoForm::TVelmoForm(const dinput::Runtime& directInput)
+TVelmoForm::TVelmoForm(const dinput::Runtime& directInput, EventLog* log)
     : ui::TForm(VelmoLayout()),
       CooperativeLevelRadioGroup(Find<ui::TRadioGroup>("CooperativeLevelRadioGroup")),
       DataStyleRadioGroup(Find<ui::TRadioGroup>("DataStyleRadioGroup")),
@@ -19,7 +19,8 @@ TVelmoForm::TVelmoForm(const dinput::Runtime& directInput)
       ExitButton(Find<ui::TButton>("ExitButton")),
       BackgroundRadioGroup(Find<ui::TRadioGroup>("BackgroundRadioGroup")),
       HelpTextLabel(Find<ui::TLabel>("HelpTextLabel")),
-      directInput_(directInput) {
+      directInput_(directInput),
+      log_(log) {
   using ui::Bind;
   OnCreate = Bind<&TVelmoForm::FormCreate>(*this);
   OnActivate = Bind<&TVelmoForm::FormActivate>(*this);
@@ -59,14 +60,14 @@ void TVelmoForm::RefreshControls() {
   const bool open = static_cast<bool>(MouseDevice);
   if (open) {
     CreateDeviceButton.SetCaption("Release Device");
-    DataText.SetCaption("");
+    ShowDataText("");
     // Once shown, the hint stays for the rest of the run.
     if (settings.exclusive)
       HelpTextLabel.SetCaption(
           "Press Enter to release the \r\nmouse device, and display \r\nthe cursor again. ");
   } else {
     CreateDeviceButton.SetCaption("&Create Device");
-    DataText.SetCaption(
+    ShowDataText(
         "Device not created. Choose settings and click \"Create Device\" then move mouse to see "
         "results");
   }
@@ -75,6 +76,19 @@ void TVelmoForm::RefreshControls() {
   DataStyleRadioGroup.SetEnabled(!open);
   BehaviorLabel.SetCaption(
       BehaviorText(settings.exclusive, settings.foreground, settings.immediate).View());
+}
+
+void TVelmoForm::ShowDataText(std::string_view text) {
+  if (DataText.Caption() == text) return;
+  DataText.SetCaption(text);
+  if (log_) log_->DataChanged(text);
+}
+
+// Logged before the box blocks, so that a reader of the log sees it while it is up.
+void TVelmoForm::ShowBox(std::string_view text, ui::TMessageIcon icon) {
+  constexpr std::string_view kCaption = "Mouse";
+  if (log_) log_->BoxShown(kCaption, text);
+  ShowMessageBox(text, kCaption, icon);
 }
 
 }  // namespace velmo

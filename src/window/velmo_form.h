@@ -5,12 +5,14 @@
 #include "ui/form.h"
 #include "ui/message.h"
 #include "window/data_line.h"
+#include "window/event_log.h"
 
 namespace velmo {
 
 class TVelmoForm final : public ui::TForm {
  public:
-  explicit TVelmoForm(const dinput::Runtime& directInput);
+  // The log, when given, hears of every change of the data line and every message box.
+  explicit TVelmoForm(const dinput::Runtime& directInput, EventLog* log = nullptr);
 
   ui::TRadioGroup& CooperativeLevelRadioGroup;
   ui::TRadioGroup& DataStyleRadioGroup;
@@ -46,9 +48,13 @@ class TVelmoForm final : public ui::TForm {
   };
   Settings ReadSettings() const;
   void RecoverAcquisition();
+  // Every writer of the data line and every message box goes through these, for the log.
+  void ShowDataText(std::string_view text);
+  void ShowBox(std::string_view text, ui::TMessageIcon icon);
 
   dinput::Runtime directInput_;
   DataLine line_;
+  EventLog* log_;
 };
 
 }  // namespace velmo

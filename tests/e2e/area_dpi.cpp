@@ -15,6 +15,7 @@ void RunDpiArea(TSession& session) {
   TVelmo velmo(session.velmoPath, session.report);
   HWND form = velmo.Window();
   CheckFrame(session.report, form, dpi);
+  CheckDesignPosition(session.report, form);
   CheckControls(session.report, form, dpi);
   CheckDataLineDrawn(session.report, form);
   CheckSettingsShown(session.report, form, {true, true, true}, "start-up");

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <string>
 
+#include "device_steps.h"
 #include "session.h"
 #include "settings_checks.h"
 #include "velmo_controls.h"
@@ -38,33 +39,106 @@ void CheckTabOrder(TSession& session, const TVelmo& velmo) {
   }
 }
 
-struct TArrowStep {
-  const char* keys;
+void Set(TSettings& settings, TControlIndex group, bool first) {
+  if (group == kCooperativeLevelGroup)
+    settings.exclusive = first;
+  else if (group == kBackgroundGroup)
+    settings.foreground = first;
+  else
+    settings.immediate = first;
+}
+
+struct TGroupVisit {
+  const char* keys;  // from the first item of the group before
   TControlIndex group;
-  bool first;
-  TSettings settings;
 };
 
-// The focus starts on Exclusive; Tab and Shift+Tab carry it to the other groups.
+// The focus starts on Exclusive; Tab and Shift+Tab carry it to the first item of the others.
+constexpr TGroupVisit kGroupVisits[] = {
+    {nullptr, kCooperativeLevelGroup},
+    {"Tab", kDataStyleGroup},
+    {"shift+Tab shift+Tab", kBackgroundGroup},
+};
+
+struct TArrowStep {
+  const char* key;
+  bool toFirst;
+};
+
+// From the first item, both keys of each direction, past both ends: an arrow moves to the other
+// item, selects it, and wraps around within the group.
 constexpr TArrowStep kArrowSteps[] = {
-    {"Down", kCooperativeLevelGroup, false, {false, true, true}},
-    {"Up", kCooperativeLevelGroup, true, {true, true, true}},
-    {"Right", kCooperativeLevelGroup, false, {false, true, true}},
-    {"Left", kCooperativeLevelGroup, true, {true, true, true}},
-    {"Tab Down", kDataStyleGroup, false, {true, true, false}},
-    {"Up", kDataStyleGroup, true, {true, true, true}},
-    {"shift+Tab shift+Tab Down", kBackgroundGroup, false, {true, false, true}},
-    {"Up", kBackgroundGroup, true, {true, true, true}},
+    {"Up", false},   {"Down", true},  {"Down", false},  {"Up", true},
+    {"Left", false}, {"Right", true}, {"Right", false}, {"Left", true},
 };
 
-void CheckArrowKeys(TSession& session, const TVelmo& velmo) {
+void CheckArrowKeysInGroups(TSession& session, const TVelmo& velmo) {
   HWND form = velmo.Window();
-  for (const TArrowStep& step : kArrowSteps) {
-    session.input.Key(step.keys);
-    const std::string after = std::string("keys ") + step.keys;
-    CheckSettingsShown(session.report, form, step.settings, after);
-    CheckFocus(session, velmo, ChoiceItem(form, step.group, step.first), after);
+  for (const TGroupVisit& visit : kGroupVisits) {
+    if (visit.keys) session.input.Key(visit.keys);
+    for (const TArrowStep& step : kArrowSteps) {
+      session.input.Key(step.key);
+      TSettings settings{true, true, true};
+      Set(settings, visit.group, step.toFirst);
+      const std::string after = std::string("key ") + step.key + " in " +
+                                ExpectedControls()[visit.group].name + " on its " +
+                                (step.toFirst ? "last" : "first") + " item";
+      CheckSettingsShown(session.report, form, settings, after);
+      CheckFocus(session, velmo, ChoiceItem(form, visit.group, step.toFirst), after);
+    }
   }
+}
+
+constexpr const char* kArrows[] = {"Up", "Down", "Left", "Right"};
+
+// An arrow on a push button leaves the focus where it is and changes nothing. The keys are
+// handled in order, so the Tab sent with each arrow shows where the arrow left the focus, even
+// before anything else would.
+void CheckArrowsStayOn(TSession& session, const TVelmo& velmo, HWND button, HWND next,
+                       const TSettings* settings) {
+  const std::string name = Describe(button);
+  for (const char* arrow : kArrows) {
+    const std::string after = std::string(arrow) + " on " + name + ", then Tab";
+    session.input.Key(std::string(arrow) + " Tab");
+    CheckFocus(session, velmo, next, after);
+    if (settings) CheckSettingsShown(session.report, velmo.Window(), *settings, after);
+    session.input.Key("shift+Tab");
+    CheckFocus(session, velmo, button, "Shift+Tab back to " + name);
+  }
+}
+
+// The focus is on the first item of the last group visited.
+void CheckArrowKeysOnButtons(TSession& session, const TVelmo& velmo) {
+  HWND form = velmo.Window();
+  const HWND create = ControlOf(form, kCreateDeviceButton);
+  const HWND exit = ControlOf(form, kExitButton);
+  const TSettings settings{true, true, true};
+  session.input.Key("shift+Tab");
+  CheckFocus(session, velmo, exit, "Shift+Tab from Foreground");
+  CheckArrowsStayOn(session, velmo, exit, ChoiceItem(form, kBackgroundGroup, true), &settings);
+  session.input.Key("shift+Tab");
+  CheckFocus(session, velmo, create, "Shift+Tab from Exit");
+  CheckArrowsStayOn(session, velmo, create, exit, &settings);
+}
+
+// With a device open the groups are disabled: the focus goes between the two buttons only, and
+// an arrow on "Release Device" keeps it there, so that Enter releases as the hint says.
+void CheckArrowKeysWithADeviceOpen(TSession& session, TVelmo& velmo) {
+  HWND form = velmo.Window();
+  const HWND release = ControlOf(form, kCreateDeviceButton);
+  const HWND exit = ControlOf(form, kExitButton);
+  PressDeviceButton(session, velmo, TPress::Keyboard);
+  if (!CheckDeviceOpen(session.report, velmo, "Alt+C")) return;
+  CheckArrowsStayOn(session, velmo, release, exit, nullptr);
+  session.input.Key("Tab");
+  CheckFocus(session, velmo, exit, "Tab from Release Device");
+  CheckArrowsStayOn(session, velmo, exit, release, nullptr);
+  session.input.Key("Tab");
+  CheckFocus(session, velmo, release, "Tab from Exit with a device open");
+  session.input.Key("Down Return");
+  CheckNoDevice(session.report, form, "Down then Enter on Release Device");
+  session.report.Check(!velmo.WaitForExit(0).has_value(),
+                       "the program still runs after Down then Enter on Release Device");
 }
 
 struct TAccelerator {
@@ -92,8 +166,10 @@ void RunKeyboardArea(TSession& session) {
   TVelmo velmo(session.velmoPath, session.report);
   if (!session.report.Check(velmo.WaitUntilActive(), "the window becomes the active one")) return;
   CheckTabOrder(session, velmo);
-  CheckArrowKeys(session, velmo);
+  CheckArrowKeysInGroups(session, velmo);
+  CheckArrowKeysOnButtons(session, velmo);
   CheckAccelerators(session, velmo);
+  CheckArrowKeysWithADeviceOpen(session, velmo);
   session.input.Key("alt+x");
   const auto exitCode = velmo.WaitForExit();
   if (session.report.Check(exitCode.has_value(), "Alt+X ends the program"))

@@ -1,5 +1,6 @@
 // What a buffered read shows of the moves, buttons and wheel of a real mouse, as the X server
 // gives them.
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "velmo_controls.h"
 #include "velmo_process.h"
 #include "window_query.h"
+#include "x_input.h"
 
 namespace e2e {
 namespace {
@@ -112,6 +114,81 @@ void CheckSingleEvent(TSession& session, TDataLineRecorder& recorder,
               [&](const std::vector<TBufferedEvent>& events) { return events == wanted; });
 }
 
+// A burst of presses and releases of the left button, some 20 times more than the 16 events a
+// read holds arriving within each 83 ms tick, over a good second: every read of the burst
+// overflows. Wine merges quick moves, but not button events.
+constexpr int kBurstClicks = 1000;
+
+bool ShowsEvents(const std::string& line) {
+  const auto events = ParseBufferedLine(line);
+  return events && !events->empty();
+}
+
+struct TBurst {
+  int events = 0;          // over all the lines shown
+  bool wellFormed = true;  // every line is a list of left-button events
+  bool gap = false;        // an empty line between two that show events
+};
+
+TBurst BurstOf(const std::vector<std::string>& shown) {
+  TBurst burst;
+  bool started = false;
+  bool blank = false;
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    const auto events = ParseBufferedLine(shown[k]);
+    if (!events) {
+      burst.wellFormed = false;
+      continue;
+    }
+    if (events->empty()) {
+      blank = started;
+      continue;
+    }
+    burst.gap |= blank;
+    started = true;
+    burst.events += static_cast<int>(events->size());
+    for (const TBufferedEvent& event : *events) burst.wellFormed &= event.element == "B0";
+  }
+  return burst;
+}
+
+void CheckOverflowingBurst(TSession& session, TDataLineRecorder& recorder) {
+  const int sent = 2 * kBurstClicks;
+  const std::string timing = session.unixWorkDir + "/burst-ms";
+  recorder.Restart();
+  // Timed on the host, from xdotool's start to its end.
+  const auto burst = session.input.Start(
+      "start=$(date +%s%N); xdotool click --repeat " + std::to_string(kBurstClicks) +
+      " --delay 1 1; echo $(( ($(date +%s%N) - start) / 1000000 )) >" + timing);
+  // A reading that overflowed shows before the burst is over; one after it would not tell.
+  bool shownDuringBurst = false;
+  WaitUntil([&] {
+    const std::vector<std::string> shown = recorder.Shown();
+    if (TXInput::Finished(burst)) return true;
+    for (const std::string& line : shown) shownDuringBurst |= ShowsEvents(line);
+    return false;
+  });
+  const bool quiet = recorder.WaitUntilBackTo("");
+  const TBurst seen = BurstOf(recorder.Shown());
+  int milliseconds = 0;
+  std::ifstream(WindowsPathOf(timing)) >> milliseconds;
+  session.report.Note(std::to_string(sent) + " button events sent in " +
+                      std::to_string(milliseconds) + " ms (" +
+                      std::to_string(milliseconds > 0 ? sent * 1000 / milliseconds : 0) +
+                      " a second); " + std::to_string(seen.events) + " of them shown");
+  const std::string of = " of a burst of " + std::to_string(sent) + " button events";
+  session.report.Check(shownDuringBurst,
+                       "the line shows events while the burst lasts, its reads "
+                       "overflowing: " +
+                           recorder.Describe());
+  session.report.Check(seen.wellFormed, "every line" + of + " is a list of left-button events: " +
+                                            recorder.Describe());
+  session.report.Check(!seen.gap,
+                       "the line stays on events all through the burst: " + recorder.Describe());
+  session.report.Check(seen.events < sent, "events" + of + " were lost to overflows");
+  session.report.Check(quiet, "the line is blank again after the burst: " + recorder.Describe());
+}
+
 }  // namespace
 
 void RunPollingBufferedArea(TSession& session) {
@@ -140,6 +217,9 @@ void RunPollingBufferedArea(TSession& session) {
     CheckSingleEvent(session, recorder, {"mousedown " + number, "mouseup " + number},
                      {"Z", notch.z});
   }
+
+  // The pointer is still on the bare spot, where the clicks reach no control.
+  CheckOverflowingBurst(session, recorder);
 
   session.input.Click(CenterOf(ControlOf(form, kExitButton)));
   CheckQuietExit(session.report, velmo, "a click on Exit with a device open");

@@ -77,6 +77,7 @@ void RunWindowArea(TSession& session) {
   const int dpi = ScreenDpi();
   session.report.Equal(96, dpi, "screen density of this run");
   CheckFrame(session.report, form, dpi);
+  CheckDesignPosition(session.report, form);
   CheckControls(session.report, form, dpi);
   CheckStartTexts(session.report, form);
   CheckSettingsShown(session.report, form, {true, true, true}, "start-up");

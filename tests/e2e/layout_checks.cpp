@@ -121,11 +121,14 @@ void CheckFrame(TReport& report, HWND form, int dpi) {
   const SIZE client = ClientSizeOf(form);
   report.Equal(Scaled(516, dpi), client.cx, "client width");
   report.Equal(Scaled(472, dpi), client.cy, "client height");
+  CheckStyles(report, form);
+  CheckNoIcon(report, form);
+}
+
+void CheckDesignPosition(TReport& report, HWND form) {
   const RECT frame = ScreenRectOf(form);
   report.Equal(192, frame.left, "window left (design position, not centred)");
   report.Equal(114, frame.top, "window top (design position, not centred)");
-  CheckStyles(report, form);
-  CheckNoIcon(report, form);
 }
 
 void CheckControls(TReport& report, HWND form, int dpi) {

@@ -13,6 +13,8 @@ namespace e2e {
 int Scaled(int designPixels, int dpi);
 
 void CheckFrame(TReport& report, HWND form, int dpi);
+// Where the window fits on the screen there.
+void CheckDesignPosition(TReport& report, HWND form);
 void CheckControls(TReport& report, HWND form, int dpi);
 // The data line shares its place with the bevel, which must not hide it.
 void CheckDataLineDrawn(TReport& report, HWND form);

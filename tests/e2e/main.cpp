@@ -28,6 +28,7 @@ constexpr TArea kAreas[] = {
     {"keyboard", e2e::RunKeyboardArea},
     {"close", e2e::RunCloseArea},
     {"dpi", e2e::RunDpiArea},
+    {"small_screen", e2e::RunSmallScreenArea},
     {"screenshot", e2e::RunScreenshotArea},
     {"device", e2e::RunDeviceArea},
     {"no_dinput", e2e::RunNoDinputArea},
@@ -35,6 +36,9 @@ constexpr TArea kAreas[] = {
     {"polling_buffered", e2e::RunPollingBufferedArea},
     {"unacquired", e2e::RunUnacquiredArea},
     {"exclusive", e2e::RunExclusiveArea},
+    {"planted_dll", e2e::RunPlantedDllArea},
+    {"input_table", e2e::RunInputTableArea},
+    {"soak", e2e::RunSoakArea},
 };
 
 const TArea* FindArea(std::string_view name) {

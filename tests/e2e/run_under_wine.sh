@@ -7,7 +7,8 @@
 #
 # State (X server, prefix, work files) lives in $VELMO_E2E_STATE, by default ./e2e-wine. A run
 # without a prior --start sets everything up for itself and tears it down afterwards.
-# VELMO_E2E_DPI (default 96) is the screen density the run sees; WINEDLLOVERRIDES from the
+# VELMO_E2E_DPI (default 96) is the screen density the run sees, VELMO_E2E_DESKTOP (WIDTHxHEIGHT)
+# its screen size in pixels if not 1024x768 scaled to that density; WINEDLLOVERRIDES from the
 # caller is added to ours, which is how a run hides DInput8.dll from the program.
 set -euo pipefail
 
@@ -16,7 +17,7 @@ state=$(realpath -m "${VELMO_E2E_STATE:-e2e-wine}")
 prefix=$state/prefix
 dpi=${VELMO_E2E_DPI:-96}
 # A screen of one size at any density: 1024x768 at 96 dpi, more pixels at more dpi.
-desktop_size=$((1024 * dpi / 96))x$((768 * dpi / 96))
+desktop_size=${VELMO_E2E_DESKTOP:-$((1024 * dpi / 96))x$((768 * dpi / 96))}
 # Room for the desktop of every density a run may ask for.
 x_screen_size=1600x1200
 # Generous: a hung program must not hang the test run, but a slow machine must not fail it.

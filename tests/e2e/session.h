@@ -20,6 +20,7 @@ void RunWindowArea(TSession& session);
 void RunKeyboardArea(TSession& session);
 void RunCloseArea(TSession& session);
 void RunDpiArea(TSession& session);
+void RunSmallScreenArea(TSession& session);
 void RunScreenshotArea(TSession& session);
 void RunDeviceArea(TSession& session);
 void RunNoDinputArea(TSession& session);
@@ -27,5 +28,9 @@ void RunPollingImmediateArea(TSession& session);
 void RunPollingBufferedArea(TSession& session);
 void RunUnacquiredArea(TSession& session);
 void RunExclusiveArea(TSession& session);
+void RunPlantedDllArea(TSession& session);
+void RunInputTableArea(TSession& session);
+void RunSoakArea(TSession& session);
+// In the driver's own process: velmo.exe is not used.
 
 }  // namespace e2e

@@ -22,6 +22,7 @@ class TVelmo {
   ~TVelmo();
 
   HWND Window() const { return window_; }
+  HANDLE Process() const { return process_.hProcess; }
   DWORD ThreadId() const { return threadId_; }
   // Keyboard input reaches the program only while its window is the foreground one.
   bool WaitUntilActive() const;

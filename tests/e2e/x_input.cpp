@@ -39,6 +39,12 @@ void TXInput::SaveScreen(const RECT& screen, std::string_view unixPath) {
 }
 
 void TXInput::Run(std::string_view command) {
+  const TCommand running = Start(command);
+  if (!WaitUntil([&] { return Finished(running); }))
+    throw TAbort("the host command did not finish: " + running.command);
+}
+
+TXInput::TCommand TXInput::Start(std::string_view command) {
   if (command.find('"') != std::string_view::npos)
     throw TAbort("host command with a double quote: " + std::string(command));
   // Wine gives no waitable handle for a host program, so the command leaves its exit status
@@ -52,20 +58,24 @@ void TXInput::Run(std::string_view command) {
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process))
     throw TAbort("cannot start the host shell for: " + std::string(command));
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
+  // For a host program Wine hands back no process handle and garbage for the thread's (seen
+  // here: values such as 0x10 that name other handles of the driver, its output among them), so
+  // the thread's is closed only with a process's.
+  if (process.hProcess) {
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  return {std::string(command), WindowsPathOf(flag)};
+}
 
-  const std::string flagPath = WindowsPathOf(flag);
+bool TXInput::Finished(const TCommand& running) {
   int status = -1;
-  const auto finished = [&] {
-    std::ifstream file(flagPath);
-    return static_cast<bool>(file >> status);
-  };
-  if (!WaitUntil(finished))
-    throw TAbort("the host command did not finish: " + std::string(command));
+  std::ifstream file(running.flagPath);
+  if (!(file >> status)) return false;
   if (status != 0)
     throw TAbort("the host command failed with status " + std::to_string(status) + ": " +
-                 std::string(command));
+                 running.command);
+  return true;
 }
 
 std::string WindowsPathOf(std::string_view unixPath) {

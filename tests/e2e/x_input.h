@@ -25,6 +25,15 @@ class TXInput {
   // Runs a host shell command and returns once it has finished; throws TAbort if it failed.
   void Run(std::string_view command);
 
+  // A host shell command left running while the driver goes on.
+  struct TCommand {
+    std::string command;
+    std::string flagPath;  // where it leaves its exit status
+  };
+  TCommand Start(std::string_view command);
+  // True once the command has finished; throws TAbort if it failed.
+  static bool Finished(const TCommand& running);
+
  private:
   std::string unixWorkDir_;
   unsigned commands_ = 0;

@@ -1,5 +1,7 @@
 #include "headless_ui.h"
 
+#include <chrono>
+
 #include "ui/backend.h"
 
 namespace headless {
@@ -21,6 +23,7 @@ class FormPeer final : public ui::TFormPeer {
   void ShowMessageBox(std::string_view text, std::string_view caption,
                       ui::TMessageIcon icon) override {
     record.MessageBoxes.push_back({std::string(text), std::string(caption), icon});
+    if (record.WhileMessageBoxUp) record.WhileMessageBoxUp();
   }
 
   FormRecord record;
@@ -54,6 +57,17 @@ FormRecord& RecordOf(const ui::TForm& form) {
 namespace ui::backend {
 
 void InitializeApplication() {}
+
+std::uint64_t SteadyMilliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// Nobody to tell: a test that starts the program this way wants it to stop.
+bool ReportStartupProblem(std::string_view) {
+  return false;
+}
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
   return std::make_unique<headless::FormPeer>(form);

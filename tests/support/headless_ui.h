@@ -2,6 +2,7 @@
 // platform (timers, message boxes, focus, closing) is recorded for the tests to read.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct MessageBoxShown {
 struct FormRecord {
   std::map<unsigned, unsigned> RunningTimers;  // id -> period in milliseconds
   std::vector<MessageBoxShown> MessageBoxes;
+  // Runs while a box is up, before it is answered: what the user faces at that moment.
+  std::function<void()> WhileMessageBoxUp;
   const ui::TControl* Focused = nullptr;
   int CaptionWrites = 0;  // across all controls of the form
 };

@@ -126,23 +126,34 @@ struct FailureCase {
 
 class OpenFailureTest : public VelmoFormTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(OpenFailureTest, IsReportedThenEverythingIsReleasedAndTheWindowCloses) {
+TEST_P(OpenFailureTest, EverythingIsReleasedThenTheFailureIsReportedAndTheWindowCloses) {
   const FailureCase& failure = GetParam();
   world.Answer(failure.failing, failure.result);
   Choose(failure.choice);
+  std::vector<Call> callsBeforeBox;
+  int heldWhileBoxUp = -1;
+  Record().WhileMessageBoxUp = [&] {
+    callsBeforeBox = world.CallKinds();
+    heldWhileBoxUp = world.HeldReferences();
+  };
   PressCreateOrRelease();
 
   ASSERT_EQ(Record().MessageBoxes.size(), 1u);
   EXPECT_EQ(Record().MessageBoxes[0].Text, kFailureText);
   EXPECT_EQ(Record().MessageBoxes[0].Caption, "Mouse");
   EXPECT_EQ(Record().MessageBoxes[0].Icon, ui::TMessageIcon::Error);
-  // Nothing after the failing step runs; only the clean-up follows it.
+  // Nothing after the failing step runs; only the clean-up of what was made follows it, and all
+  // of it before the box comes up, so that the box's activation finds no device to acquire.
   const std::vector<Call> kinds = world.CallKinds();
   const auto failed = std::find(kinds.begin(), kinds.end(), failure.failing);
   ASSERT_NE(failed, kinds.end());
-  for (auto later = failed + 1; later != kinds.end(); ++later)
-    EXPECT_THAT(*later,
-                ::testing::AnyOf(Call::Unacquire, Call::ReleaseDevice, Call::ReleaseDirectInput));
+  std::vector<Call> cleanUp;
+  if (failure.failing != Call::DirectInput8Create && failure.failing != Call::CreateDevice)
+    cleanUp = {Call::Unacquire, Call::ReleaseDevice};
+  if (failure.failing != Call::DirectInput8Create) cleanUp.push_back(Call::ReleaseDirectInput);
+  EXPECT_THAT(std::vector<Call>(failed + 1, kinds.end()), ElementsAreArray(cleanUp));
+  EXPECT_EQ(callsBeforeBox, kinds);
+  EXPECT_EQ(heldWhileBoxUp, 0);
   EXPECT_EQ(world.HeldReferences(), 0);
   EXPECT_EQ(world.ExtraReleases(), 0);
   EXPECT_FALSE(PollTimerRunning());

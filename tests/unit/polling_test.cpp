@@ -149,17 +149,36 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(test.param) ? "Immediate" : "Buffered");
     });
 
-TEST_F(PollingTest, ABufferOverflowShowsNothingNewAndGoesThroughTheRecovery) {
+// An overflow lost events, but the ones it returns are real: they are shown as after a clean
+// read, and nothing is acquired again.
+TEST_F(PollingTest, ABufferOverflowShowsTheEventsItReturned) {
+  struct Case {
+    const char* name;
+    std::vector<dinput::DIDEVICEOBJECTDATA> events;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"with events",
+       {Event(0, 1), Event(12, 0x80), Event(4, static_cast<dinput::DWORD>(-7))},
+       "X1 B0D Y-7 "},
+      {"sixteen events", std::vector<dinput::DIDEVICEOBJECTDATA>(16, Event(8, 120)),
+       "Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 Z120 "},
+      // As a tick with no events: the line is cleared.
+      {"with none", {}, ""},
+  };
   Open(false);
-  world.QueueEvents({Event(8, 120)});
-  Tick();
-  ASSERT_EQ(form->DataText.Caption(), "Z120 ");
-  world.Answer(Call::GetDeviceData, dinput::DI_BUFFEROVERFLOW);
-  world.QueueEvents({Event(0, 1)});
-  world.ClearCalls();
-  Tick();
-  EXPECT_EQ(world.CountOf(Call::Acquire), 1);
-  EXPECT_EQ(form->DataText.Caption(), "Z120 ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.QueueEvents({Event(8, 120)});
+    Tick();
+    ASSERT_EQ(form->DataText.Caption(), "Z120 ");
+    world.Answer(Call::GetDeviceData, dinput::DI_BUFFEROVERFLOW);
+    world.QueueEvents(c.events);
+    world.ClearCalls();
+    Tick();
+    EXPECT_EQ(world.CountOf(Call::Acquire), 0);
+    EXPECT_EQ(form->DataText.Caption(), c.shown);
+  }
 }
 
 }  // namespace

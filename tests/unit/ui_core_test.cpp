@@ -29,6 +29,19 @@ TEST(TextTest, IsTheAssignedTextAndTerminatedThereAsItGrowsAndShrinks) {
   }
 }
 
+// Messages are built by appending pieces, one of them possibly a view into the text itself.
+TEST(TextTest, AppendsPiecesAndStaysTerminated) {
+  ui::TText text;
+  EXPECT_EQ(std::string(text.CString()), "");
+  text.Append("velmo: ");
+  text.Append("cannot write \"");
+  text.Append(std::string_view("x.log and more", 5));
+  text.Append("\"");
+  EXPECT_EQ(text.View(), "velmo: cannot write \"x.log\"");
+  text.Append(text.View().substr(0, 5));
+  EXPECT_EQ(std::string(text.CString()), "velmo: cannot write \"x.log\"velmo");
+}
+
 constexpr std::string_view kItems[] = {"&One", "&Two"};
 constexpr ui::TControlSpec kControls[] = {
     {"Box", TControlKind::GroupBox, "", {0, 0, 50, 50}, "Box", {}, 0},

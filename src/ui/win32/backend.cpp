@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "ui/text.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_window.h"
 
@@ -14,6 +15,22 @@ void InitializeApplication() {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&classes);
   win32::TFormWindow::RegisterWindowClass();
+}
+
+// A program without a console: the box is the only way the user hears of it.
+bool ReportStartupProblem(std::string_view text) {
+  MessageBoxA(nullptr, TText(text).CString(), "Velmo", MB_OK | MB_ICONERROR);
+  return true;
+}
+
+// The performance counter: on every Windows from XP on, unlike GetTickCount64.
+std::uint64_t SteadyMilliseconds() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  const std::uint64_t perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
+  const std::uint64_t ticks = static_cast<std::uint64_t>(counter.QuadPart);
+  return ticks / perSecond * 1000 + ticks % perSecond * 1000 / perSecond;
 }
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {

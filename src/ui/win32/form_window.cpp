@@ -1,5 +1,6 @@
 #include "ui/win32/form_window.h"
 
+#include "ui/placement.h"
 #include "ui/text.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
@@ -11,6 +12,23 @@ namespace {
 // A dialog frame: fixed size, caption, system menu and close box, no icon.
 constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+
+// The design position where the window fits there, and otherwise the nearest place inside the work
+// area of the monitor it would have been on: on a small screen at a high density the design
+// position puts the lower part of the window, buttons and all, off the screen.
+POINT OnScreen(const TFormSpec& spec, const RECT& frame) {
+  const TRect window{spec.Left, spec.Top, frame.right - frame.left, frame.bottom - frame.top};
+  const RECT designed{window.Left, window.Top, window.Left + window.Width,
+                      window.Top + window.Height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor))
+    return {window.Left, window.Top};
+  const RECT& work = monitor.rcWork;
+  const TRect placed =
+      PlaceInside(window, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  return {placed.Left, placed.Top};
+}
 
 }  // namespace
 
@@ -38,9 +56,10 @@ TFormWindow::TFormWindow(TForm& form)
   const TFormSpec& spec = form.Spec();
   RECT frame{0, 0, scale_(spec.ClientWidth), scale_(spec.ClientHeight)};
   AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
+  const POINT at = OnScreen(spec, frame);
   window_ = CreateWindowExA(FormExStyle, FormClassName, TText(spec.Caption).CString(), FormStyle,
-                            spec.Left, spec.Top, frame.right - frame.left, frame.bottom - frame.top,
-                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                            at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                            nullptr, GetModuleHandleA(nullptr), nullptr);
   // Attached only now: the form is still being constructed while the window is created.
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
@@ -83,6 +102,9 @@ void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!self) return DefWindowProcA(window, msg, wParam, lParam);
+  // No exception can reach user32 from here: the program is built without them, and its own
+  // operator new ends the program instead of throwing (tests/binary checks the link for any
+  // exception machinery).
   return self->Message(msg, wParam, lParam);
 }
 

@@ -28,8 +28,10 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
       form_(static_cast<const TFormWindow&>(form.Peer())),
       index_(IndexOf(form, control)) {
   HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
+  // Every control is a group of its own for the arrow keys, which move only within a group: a
+  // radio group's items form one inside it, and nothing else is reached by an arrow.
   window_ =
-      CreateChildWindow({windowClass.Name, windowClass.Style, windowClass.ExStyle,
+      CreateChildWindow({windowClass.Name, windowClass.Style | WS_GROUP, windowClass.ExStyle,
                          control.CaptionCString(), control.Bounds(), parent, ControlId(index_)},
                         form_);
   SetPropA(window_, PeerProperty, this);
@@ -85,6 +87,7 @@ LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wPar
     peer->Detach(window);
     return DefSubclassProc(window, msg, wParam, lParam);
   }
+  // As for the form's window procedure: nothing that runs here can throw.
   return peer->Message(msg, wParam, lParam);
 }
 

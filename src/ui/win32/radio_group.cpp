@@ -31,8 +31,9 @@ class TRadioGroupPeer final : public TContainer {
         count_(static_cast<int>(group.Items().size())),
         items_(new HWND[count_]) {
     for (int k = 0; k < count_; ++k) {
-      // WS_GROUP on the first item makes the arrow keys cycle through this group's items only;
-      // the dialog keys select an automatic radio button as they move to it.
+      // WS_GROUP on the first item alone makes the arrow keys cycle through this group's items,
+      // up to the next control, which starts a group of its own; the dialog keys select an
+      // automatic radio button as they move to it.
       const DWORD style = BS_AUTORADIOBUTTON | (k == 0 ? WS_GROUP : 0);
       items_[k] = CreateChildWindow(
           {"BUTTON", style, 0, TText(group.Items()[k]).CString(),

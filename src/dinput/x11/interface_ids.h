@@ -1,0 +1,13 @@
+// The interface identifiers QueryInterface answers to, besides IID_IDirectInput8A.
+#pragma once
+
+#include "dinput/dinput8.h"
+
+namespace dinput::x11 {
+
+inline constexpr GUID IID_IUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr GUID IID_IDirectInputDevice8A = {
+    0x54D41080, 0xDC15, 0x4833, {0xA4, 0x1B, 0x74, 0x8F, 0x73, 0xA3, 0x81, 0x79}};
+
+}  // namespace dinput::x11

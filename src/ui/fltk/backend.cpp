@@ -1,0 +1,73 @@
+// The FLTK backend: the form's window and its controls as FLTK widgets on the X display.
+#include "ui/backend.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ui/fltk/colors.h"
+#include "ui/fltk/control_peers.h"
+#include "ui/fltk/form_window.h"
+
+// After ui's headers: X's define a macro None, which ui uses as a name.
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+namespace ui::backend {
+
+// Without a display there is no window to show; the program says so and ends.
+void InitializeApplication() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    const char* name = std::getenv("DISPLAY");
+    const std::string which =
+        name && *name ? "\"" + std::string(name) + "\"" : std::string("(DISPLAY is not set)");
+    std::fputs(("velmo: cannot open the X display " + which + "\n").c_str(), stderr);
+    std::exit(1);
+  }
+  fl_open_display(display);
+  // FLTK's plain look, whatever scheme the user's X resources or FLTK_SCHEME name: the controls
+  // draw themselves after the Windows program's.
+  Fl::scheme("base");
+  Fl::background(fltk::kFaceGrey, fltk::kFaceGrey, fltk::kFaceGrey);
+}
+
+std::uint64_t SteadyMilliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+bool ReportStartupProblem(std::string_view text) {
+  std::fputs((std::string(text) + "\n").c_str(), stderr);
+  return false;
+}
+
+std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
+  return std::make_unique<fltk::TFormWindow>(form);
+}
+
+std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TForm& form) {
+  switch (control.Kind()) {
+    case TControlKind::Label:
+      return fltk::CreateLabelPeer(control, form);
+    case TControlKind::Bevel:
+      return fltk::CreateBevelPeer(control, form);
+    case TControlKind::GroupBox:
+      return fltk::CreateGroupBoxPeer(control, form);
+    case TControlKind::RadioGroup:
+      // The form makes a TRadioGroup for every control of this kind.
+      return fltk::CreateRadioGroupPeer(static_cast<TRadioGroup&>(control), form);
+    case TControlKind::Button:
+      return fltk::CreateButtonPeer(control, form);
+  }
+  LayoutMismatch(control.Name());
+}
+
+int RunMessageLoop(TForm& mainForm) {
+  while (!mainForm.Destroyed()) Fl::wait();
+  return 0;
+}
+
+}  // namespace ui::backend

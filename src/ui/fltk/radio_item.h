@@ -1,0 +1,23 @@
+// One item of a radio group, drawn as Windows draws it: a round white well with a dot while
+// selected, the caption beside it, and the focus marked around the caption alone.
+#pragma once
+
+#include <FL/Fl_Button.H>
+
+#include "ui/fltk/font.h"
+
+namespace ui::fltk {
+
+class TRadioItem final : public Fl_Button {
+ public:
+  TRadioItem(const TFont& font, int x, int y, int w, int h);
+
+ protected:
+  void draw() override;
+
+ private:
+  int wellSize_;
+  int lineHeight_;
+};
+
+}  // namespace ui::fltk

@@ -1,0 +1,104 @@
+// The program's command line, as a shell user meets it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "child_process.h"
+#include "program_log.h"
+#include "velmo_steps.h"
+#include "velmo_under_test.h"
+#include "x_server.h"
+
+namespace linux_e2e {
+namespace {
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+struct TRun {
+  std::optional<int> code;
+  std::string output;
+  std::string errors;
+};
+
+TRun RunProgram(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment) {
+  std::vector<std::string> argv{VELMO_PROGRAM};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  TChildProcess process(argv, environment);
+  const std::optional<int> code = process.WaitForExit(kDeadlineMs);
+  return {code, process.Output(), process.Errors()};
+}
+
+// None of these may need a display: they answer before the window would open.
+TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const TRun run = RunProgram({option}, {"DISPLAY="});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_FALSE(run.output.empty());
+  }
+  EXPECT_NE(Lowered(RunProgram({"--help"}, {"DISPLAY="}).output).find("--log"), std::string::npos);
+}
+
+TEST(CommandLineTest, BadArgumentsPrintTheUsageAndExitTwo) {
+  const std::vector<std::string> cases[] = {{"--frobnicate"}, {"-x"}, {"--log"}};
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments[0]);
+    const TRun run = RunProgram(arguments, {"DISPLAY="});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(Lowered(run.errors).find("usage"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.output.empty()) << run.output;
+  }
+}
+
+TEST(CommandLineTest, NoDisplayIsOneLineAndExitOne) {
+  for (const char* display : {"DISPLAY=", "DISPLAY=:99999"}) {
+    SCOPED_TRACE(display);
+    const TRun run = RunProgram({}, {display});
+    EXPECT_EQ(run.code, 1);
+    ASSERT_FALSE(run.errors.empty());
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_EQ(run.errors.back(), '\n');
+  }
+}
+
+TEST(CommandLineTest, ALogFileThatCannotBeOpenedIsAnErrorAtStart) {
+  const TXServer server;
+  const TRun run = RunProgram({"--log", "/nonexistent/velmo.log"}, {"DISPLAY=" + server.Name()});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_FALSE(run.errors.empty());
+}
+
+TEST(CommandLineTest, ALogFileGetsTheLinesAsTheyHappen) {
+  const TXServer server;
+  const std::string path = ::testing::TempDir() + "velmo-log-" + std::to_string(getpid());
+  std::string text;
+  {
+    TChildProcess process({VELMO_PROGRAM, "--log", path}, {"DISPLAY=" + server.Name()});
+    const long long deadline = NowMs() + kDeadlineMs;
+    // The first line is flushed while the program runs, not at its end.
+    while (text.find('\n') == std::string::npos && NowMs() < deadline && !process.WaitForExit(20)) {
+      std::ifstream file(path);
+      std::ostringstream read;
+      read << file.rdbuf();
+      text = read.str();
+    }
+    EXPECT_FALSE(process.Poll()) << "the program ended: " << process.Errors();
+  }
+  std::remove(path.c_str());
+  const auto line = ParseLogLine(text.substr(0, text.find('\n')));
+  ASSERT_TRUE(line) << text;
+  EXPECT_EQ(line->kind, "data");
+  EXPECT_EQ(line->text, kNoDevicePrompt);
+}
+
+}  // namespace
+}  // namespace linux_e2e

@@ -1,0 +1,103 @@
+// The shared table of injected input and the data lines it must produce, against our X11
+// source. The Windows end-to-end test holds Wine's DirectInput to the same table.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "input_table.h"
+#include "velmo_steps.h"
+#include "velmo_under_test.h"
+#include "x_server.h"
+
+namespace input_table {
+
+// For the names of the test cases.
+void PrintTo(TStyle style, std::ostream* out) {
+  *out << (style == TStyle::Immediate ? "immediate" : "buffered");
+}
+
+}  // namespace input_table
+
+namespace linux_e2e {
+namespace {
+
+using input_table::TCase;
+using input_table::TInput;
+using input_table::TStyle;
+
+void Inject(TVelmo& velmo, const TInput& input) {
+  switch (input.kind) {
+    case TInput::TKind::Move:
+      velmo.MoveBy(input.dx, input.dy);
+      return;
+    case TInput::TKind::Press:
+      velmo.Press(input.button);
+      return;
+    case TInput::TKind::Release:
+      velmo.Release(input.button);
+      return;
+    case TInput::TKind::Click:
+      velmo.Press(input.button);
+      velmo.Release(input.button);
+      return;
+  }
+}
+
+class InputTableTest : public ::testing::TestWithParam<TStyle> {
+ protected:
+  TXServer server_;
+};
+
+TEST_P(InputTableTest, EveryCaseShowsItsLines) {
+  const input_table::TTable table = input_table::ReadTable(VELMO_INPUT_TABLE);
+  ASSERT_EQ(table.error, "");
+  const bool immediate = GetParam() == TStyle::Immediate;
+  const std::vector<TCase> cases = input_table::CasesOf(table, GetParam());
+  ASSERT_FALSE(cases.empty());
+
+  TVelmo velmo(server_);
+  ASSERT_TRUE(ChooseSettings(velmo, {false, true, immediate}));
+  velmo.ClickControl("CreateDeviceButton");
+  ASSERT_EQ(WaitForDeviceOpen(velmo), "");
+  const std::string rest = immediate ? kStillLine : "";
+  ASSERT_TRUE(velmo.WaitUntil([&] { return LastDataLine(velmo) == rest; }))
+      << DescribeDataLines(velmo);
+
+  std::vector<int> held;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE("table line " + std::to_string(c.lineNumber) + ": " + c.source);
+    if (held.empty()) {
+      // A warp: it moves the pointer without any motion for the device to read.
+      const auto [x, y] = velmo.BareSpot();
+      velmo.MoveTo(x, y);
+    }
+    const std::size_t before = velmo.DataLines().size();
+    for (const TInput& input : c.inputs) Inject(velmo, input);
+    input_table::TMatch match = input_table::TMatch::Pending;
+    velmo.WaitUntil([&] {
+      const std::vector<std::string> lines = velmo.DataLines();
+      match = input_table::MatchLines(c.lines, {lines.begin() + before, lines.end()});
+      return match != input_table::TMatch::Pending;
+    });
+    EXPECT_TRUE(match == input_table::TMatch::Matched)
+        << (match == input_table::TMatch::Pending ? "more lines due at the deadline: " : "")
+        << DescribeDataLines(velmo, before);
+    input_table::TrackHeldButtons(c, held);
+  }
+  // Times in milliseconds since start, in the order the lines were written.
+  for (std::size_t k = 1; k < velmo.Log().size(); ++k)
+    EXPECT_LE(velmo.Log()[k - 1].ms, velmo.Log()[k].ms) << "log line " << k;
+  EXPECT_GT(velmo.Log().back().ms, 0);
+  velmo.ClickControl("ExitButton");
+  EXPECT_EQ(velmo.WaitForExit(), 0);
+}
+
+std::string StyleName(const ::testing::TestParamInfo<TStyle>& style) {
+  return style.param == TStyle::Immediate ? "Immediate" : "Buffered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, InputTableTest,
+                         ::testing::Values(TStyle::Immediate, TStyle::Buffered), StyleName);
+
+}  // namespace
+}  // namespace linux_e2e

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "velmo_form_fixture.h"
+#include "window/event_log.h"
+#include "window/log_line.h"
+
+namespace {
+
+using fake::Call;
+
+// The log's lines are written piece by piece; here into a string.
+struct TStringOut {
+  std::string text;
+  void Append(std::string_view piece) { text += piece; }
+};
+
+std::string LogLine(std::uint64_t milliseconds, std::string_view text) {
+  TStringOut out;
+  velmo::AppendLogLine(out, milliseconds, text);
+  return out.text;
+}
+
+std::string LogLine(std::uint64_t milliseconds, std::string_view caption, std::string_view text) {
+  TStringOut out;
+  velmo::AppendLogLine(out, milliseconds, caption, text);
+  return out.text;
+}
+
+TEST(LogLineTest, EscapesLineBreaksAndBackslashesOnly) {
+  struct Case {
+    const char* text;
+    const char* written;
+  } const cases[] = {
+      {"", ""},
+      {"plain \"quoted\" text\tand a tab", "plain \"quoted\" text\tand a tab"},
+      {"a\r\nb", "a\\r\\nb"},
+      {"\n\r\r", "\\n\\r\\r"},
+      {"back\\slash", "back\\\\slash"},
+      {"\\r", "\\\\r"},
+  };
+  for (const Case& c : cases) {
+    TStringOut out;
+    velmo::AppendEscaped(out, c.text);
+    EXPECT_EQ(out.text, c.written) << c.text;
+  }
+}
+
+TEST(LogLineTest, StartsWithTheTimeAndTheKind) {
+  struct Case {
+    std::string line;
+    const char* expected;
+  } const cases[] = {
+      {LogLine(0, ""), "0 data \n"},
+      {LogLine(12, "X3 Y-2 "), "12 data X3 Y-2 \n"},
+      {LogLine(18446744073709551615u, "Unacquired"), "18446744073709551615 data Unacquired\n"},
+      {LogLine(5000, "Mouse", "first\r\nsecond"), "5000 box Mouse: first\\r\\nsecond\n"},
+      {LogLine(7, "a\nb", ""), "7 box a\\nb: \n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
+}
+
+std::uint64_t fakeNow = 0;
+std::uint64_t FakeClock() {
+  return fakeNow;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(EventLogTest, AFileThatCannotBeOpenedIsReportedAndNothingIsWritten) {
+  velmo::EventLog log;
+  EXPECT_FALSE(log.Open("/nonexistent-directory/velmo.log"));
+  log.DataChanged("goes nowhere");
+}
+
+// The program's own sequence, through the form and the fake DirectInput.
+class LoggedFormTest : public VelmoFormTest {
+ protected:
+  void SetUp() override {
+    path = ::testing::TempDir() + "velmo_event_log_test.log";
+    fakeNow = 1000;
+    log = std::make_unique<velmo::EventLog>(&FakeClock);
+    ASSERT_TRUE(log->Open(path.c_str()));
+    fakeNow = 1012;
+    form = std::make_unique<velmo::TVelmoForm>(world.Runtime(), log.get());
+    form->Created();
+  }
+
+  void TearDown() override {
+    VelmoFormTest::TearDown();
+    log.reset();
+    std::remove(path.c_str());
+  }
+
+  std::string path;
+  std::unique_ptr<velmo::EventLog> log;
+};
+
+TEST_F(LoggedFormTest, RecordsEveryChangeOfTheDataLineAndEveryBox) {
+  fakeNow = 3040;
+  Choose({false, true, true});
+  PressCreateOrRelease();
+  fakeNow = 3123;
+  world.QueueState({7, -3, 0, {}});
+  Tick();
+  // The same line again is no change.
+  fakeNow = 3206;
+  world.QueueState({7, -3, 0, {}});
+  Tick();
+  fakeNow = 3289;
+  world.Answer(Call::GetDeviceState, dinput::DIERR_NOTACQUIRED);
+  world.Answer(Call::Acquire, dinput::DIERR_OTHERAPPHASPRIO);
+  Tick();
+  fakeNow = 4000;
+  PressCreateOrRelease();
+  fakeNow = 5000;
+  Choose({true, false, true});
+  world.Answer(Call::SetCooperativeLevel, dinput::DIERR_UNSUPPORTED);
+  PressCreateOrRelease();
+  ASSERT_EQ(Record().MessageBoxes.size(), 1u);
+
+  EXPECT_EQ(ReadFile(path),
+            "12 data Device not created. Choose settings and click \"Create Device\" then move "
+            "mouse to see results\n"
+            "2040 data \n"
+            "2123 data (X= 007, Y= -003, Z= 000) B0=0 B1=0 B2=0 B3=0 B4=0 B5=0B6=0 B7=0\n"
+            "2289 data Unacquired\n"
+            "3000 data Device not created. Choose settings and click \"Create Device\" then move "
+            "mouse to see results\n"
+            "4000 box Mouse: SetCooperativeLevel() returned DIERR_UNSUPPORTED.\\r\\nFor security "
+            "reasons, background exclusive mouse\\r\\naccess is not allowed.\n");
+}
+
+TEST_F(LoggedFormTest, RecordsTheFailureBoxBeforeTheWindowCloses) {
+  fakeNow = 2000;
+  world.Answer(Call::CreateDevice, dinput::DIERR_DEVICENOTREG);
+  PressCreateOrRelease();
+  EXPECT_TRUE(form->Destroyed());
+  const std::string written = ReadFile(path);
+  EXPECT_NE(written.find("\n1000 box Mouse: CreateDevice() failed. The sample will now exit.\n"),
+            std::string::npos)
+      << written;
+}
+
+}  // namespace

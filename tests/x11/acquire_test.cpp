@@ -1,0 +1,255 @@
+// Acquiring the mouse: the form window's focus, the pointer grab of exclusive use, and what a
+// focus loss does to a device in use.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "dinput/runtime.h"
+#include "mouse_fixture.h"
+#include "window/mouse_device.h"
+
+namespace x11_test {
+namespace {
+
+using dinput::HRESULT;
+
+TEST_F(MouseTest, AcquiringNeedsADataFormat) {
+  ASSERT_EQ(mouse->SetCooperativeLevel(desktop.FormHandle(), kNonexclusiveForeground),
+            dinput::DI_OK);
+  EXPECT_EQ(mouse->Acquire(), dinput::DIERR_INVALIDPARAM);
+}
+
+struct FocusCase {
+  const char* name;
+  dinput::DWORD flags;
+  enum { Form, InsideForm, Other } focus;
+  HRESULT expected;
+};
+
+class AcquireTest : public MouseTest, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(AcquireTest, Answers) {
+  const FocusCase& c = GetParam();
+  ASSERT_EQ(Configure(c.flags), dinput::DI_OK);
+  if (c.focus == FocusCase::InsideForm) desktop.Focus(desktop.MakeChild(desktop.form()));
+  if (c.focus == FocusCase::Other) desktop.Focus(desktop.other());
+  EXPECT_EQ(mouse->Acquire(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, AcquireTest,
+                         testing::Values(FocusCase{"exclusiveFocused", kExclusiveForeground,
+                                                   FocusCase::Form, dinput::DI_OK},
+                                         FocusCase{"exclusiveFocusInside", kExclusiveForeground,
+                                                   FocusCase::InsideForm, dinput::DI_OK},
+                                         FocusCase{"exclusiveElsewhere", kExclusiveForeground,
+                                                   FocusCase::Other, dinput::DIERR_OTHERAPPHASPRIO},
+                                         FocusCase{"foregroundFocused", kNonexclusiveForeground,
+                                                   FocusCase::Form, dinput::DI_OK},
+                                         FocusCase{"foregroundFocusInside", kNonexclusiveForeground,
+                                                   FocusCase::InsideForm, dinput::DI_OK},
+                                         FocusCase{"foregroundElsewhere", kNonexclusiveForeground,
+                                                   FocusCase::Other, dinput::DIERR_OTHERAPPHASPRIO},
+                                         FocusCase{"backgroundElsewhere", kNonexclusiveBackground,
+                                                   FocusCase::Other, dinput::DI_OK}),
+                         [](const auto& named) { return named.param.name; });
+
+TEST_F(MouseTest, AcquiringTwiceChangesNothing) {
+  Open(kExclusiveForeground);
+  EXPECT_EQ(mouse->Acquire(), dinput::DI_NOEFFECT);
+  desktop.Move(4, 1);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 4);
+
+  EXPECT_EQ(mouse->Unacquire(), dinput::DI_OK);
+  EXPECT_EQ(mouse->Unacquire(), dinput::DI_NOEFFECT);
+  EXPECT_EQ(ReadState(state), dinput::DIERR_NOTACQUIRED);
+}
+
+TEST_F(MouseTest, ExclusiveUseHoldsThePointerWithAnInvisibleCursor) {
+  ASSERT_TRUE(desktop.CursorVisible());
+  Open(kExclusiveForeground);
+  EXPECT_FALSE(desktop.CursorVisible());
+  EXPECT_FALSE(desktop.TryGrab());
+
+  ASSERT_EQ(mouse->Unacquire(), dinput::DI_OK);
+  EXPECT_TRUE(desktop.CursorVisible());
+  EXPECT_TRUE(desktop.TryGrab());
+}
+
+TEST_F(MouseTest, TheFormSeesNoClicksWhileTheMouseIsHeld) {
+  desktop.WarpPointer(100, 100);
+  desktop.Click(1);
+  ASSERT_EQ(desktop.ClicksOnForm(), 1);
+  Open(kExclusiveForeground);
+  desktop.Click(1);
+  EXPECT_EQ(desktop.ClicksOnForm(), 0);
+
+  ASSERT_EQ(mouse->Unacquire(), dinput::DI_OK);
+  desktop.Click(1);
+  EXPECT_EQ(desktop.ClicksOnForm(), 1);
+}
+
+TEST_F(MouseTest, ReleasingAnAcquiredMouseLetsThePointerGo) {
+  Open(kExclusiveForeground);
+  mouse.Reset();
+  EXPECT_TRUE(desktop.TryGrab());
+}
+
+TEST_F(MouseTest, AWindowNotYetMappedCannotHoldThePointer) {
+  Window unmapped = desktop.MakeUnmapped();
+  ASSERT_EQ(mouse->SetDataFormat(&velmo::MouseDataFormat()), dinput::DI_OK);
+  ASSERT_EQ(mouse->SetCooperativeLevel(reinterpret_cast<dinput::WindowHandle>(unmapped),
+                                       kExclusiveForeground),
+            dinput::DI_OK);
+  EXPECT_EQ(mouse->Acquire(), dinput::DIERR_OTHERAPPHASPRIO);
+
+  // As the polls retry it, once the window is shown and focused.
+  XMapWindow(desktop.display(), unmapped);
+  desktop.Focus(unmapped);
+  EXPECT_EQ(mouse->Acquire(), dinput::DI_OK);
+}
+
+TEST_F(MouseTest, AnotherClientsGrabKeepsExclusiveUseOutButNotTheRawInput) {
+  ASSERT_TRUE(desktop.TryGrab());
+  ASSERT_EQ(Configure(kExclusiveForeground), dinput::DI_OK);
+  EXPECT_EQ(mouse->Acquire(), dinput::DIERR_OTHERAPPHASPRIO);
+
+  ASSERT_EQ(mouse->SetCooperativeLevel(desktop.FormHandle(), kNonexclusiveForeground),
+            dinput::DI_OK);
+  ASSERT_EQ(mouse->Acquire(), dinput::DI_OK);
+  desktop.Move(7, -3);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 7);
+  EXPECT_EQ(state.lY, -3);
+
+  ASSERT_EQ(mouse->Unacquire(), dinput::DI_OK);
+  ASSERT_EQ(mouse->SetCooperativeLevel(desktop.FormHandle(), kExclusiveForeground), dinput::DI_OK);
+  desktop.Ungrab();
+  EXPECT_EQ(mouse->Acquire(), dinput::DI_OK);
+}
+
+struct LossCase {
+  const char* name;
+  dinput::DWORD flags;
+  bool buffered;
+};
+
+class FocusLossTest : public MouseTest, public testing::WithParamInterface<LossCase> {
+ protected:
+  HRESULT Read() {
+    if (GetParam().buffered) {
+      std::vector<dinput::DIDEVICEOBJECTDATA> events;
+      return ReadEvents(events);
+    }
+    dinput::DIMOUSESTATE2 state;
+    return ReadState(state);
+  }
+};
+
+TEST_P(FocusLossTest, UnacquiresUntilTheFocusIsBack) {
+  Open(GetParam().flags, GetParam().buffered);
+  desktop.Move(5, 5);
+  desktop.Focus(desktop.other());
+  // Once lost, then simply not acquired.
+  EXPECT_EQ(Read(), dinput::DIERR_INPUTLOST);
+  EXPECT_EQ(Read(), dinput::DIERR_NOTACQUIRED);
+  EXPECT_EQ(Read(), dinput::DIERR_NOTACQUIRED);
+  // Any grab went with the focus.
+  EXPECT_TRUE(desktop.TryGrab());
+  desktop.Ungrab();
+  EXPECT_EQ(mouse->Acquire(), dinput::DIERR_OTHERAPPHASPRIO);
+  desktop.Move(9, 9);
+
+  desktop.Focus(desktop.form());
+  ASSERT_EQ(mouse->Acquire(), dinput::DI_OK);
+  // What moved while the device was not acquired does not count.
+  desktop.Move(2, 1);
+  if (GetParam().buffered) {
+    EXPECT_EQ(ReadEventsOk(), (std::vector<Event>{{0, 2}, {4, 1}}));
+  } else {
+    dinput::DIMOUSESTATE2 state;
+    ASSERT_EQ(ReadState(state), dinput::DI_OK);
+    EXPECT_EQ(state.lX, 2);
+    EXPECT_EQ(state.lY, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FocusLossTest,
+    testing::Values(LossCase{"exclusiveImmediate", kExclusiveForeground, false},
+                    LossCase{"exclusiveBuffered", kExclusiveForeground, true},
+                    LossCase{"nonexclusiveImmediate", kNonexclusiveForeground, false},
+                    LossCase{"nonexclusiveBuffered", kNonexclusiveForeground, true}),
+    [](const auto& named) { return named.param.name; });
+
+TEST_F(MouseTest, FocusMovingInsideTheFormKeepsTheDevice) {
+  Open(kNonexclusiveForeground);
+  desktop.Focus(desktop.MakeChild(desktop.form()));
+  desktop.Move(3, 0);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 3);
+}
+
+TEST_F(MouseTest, ABackgroundDeviceReadsWhateverHasTheFocus) {
+  Open(kNonexclusiveBackground);
+  desktop.Focus(desktop.other());
+  desktop.Move(-6, 2);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, -6);
+  EXPECT_EQ(state.lY, 2);
+}
+
+// A process that holds the mouse and is then killed, without a chance to release anything.
+TEST_F(MouseTest, AProcessThatDiesLeavesNoGrabBehind) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_NE(holder, -1);
+  if (holder == 0) {
+    // Nothing of the test's own X connection is touched here.
+    close(ready[0]);
+    const dinput::Runtime runtime = dinput::LoadRuntime();
+    dinput::IDirectInput8A* itsDirectInput = nullptr;
+    dinput::IDirectInputDevice8A* device = nullptr;
+    HRESULT result =
+        runtime.create(nullptr, dinput::DIRECTINPUT_VERSION, dinput::IID_IDirectInput8A,
+                       reinterpret_cast<void**>(&itsDirectInput), nullptr);
+    if (!dinput::Failed(result))
+      result = itsDirectInput->CreateDevice(dinput::GUID_SysMouse, &device, nullptr);
+    if (!dinput::Failed(result)) result = device->SetDataFormat(&velmo::MouseDataFormat());
+    if (!dinput::Failed(result))
+      result = device->SetCooperativeLevel(desktop.FormHandle(), kExclusiveForeground);
+    if (!dinput::Failed(result)) result = device->Acquire();
+    if (write(ready[1], &result, sizeof result) != sizeof result) _exit(1);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  HRESULT held = dinput::DIERR_NOTFOUND;
+  const bool answered = read(ready[0], &held, sizeof held) == sizeof held;
+  close(ready[0]);
+  const bool grabbedWhileAlive = desktop.TryGrab();
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(held, dinput::DI_OK);
+  EXPECT_FALSE(grabbedWhileAlive);
+
+  // The server notices the closed connection on its own time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  bool grabbed = false;
+  while (!(grabbed = desktop.TryGrab()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(grabbed);
+}
+
+}  // namespace
+}  // namespace x11_test

@@ -1,0 +1,167 @@
+// GetDeviceState: the mouse's raw movement summed between reads, the wheel and the buttons.
+#include <gtest/gtest.h>
+
+#include <X11/extensions/XInput2.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+
+#include "mouse_fixture.h"
+
+namespace x11_test {
+namespace {
+
+struct StateCase {
+  const char* name;
+  std::function<void(Desktop&)> input;
+  dinput::LONG x, y, z;
+  std::array<dinput::BYTE, 8> buttons;
+};
+
+class StateTest : public MouseTest, public testing::WithParamInterface<StateCase> {};
+
+TEST_P(StateTest, Reads) {
+  const StateCase& c = GetParam();
+  Open(kNonexclusiveForeground);
+  c.input(desktop);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, c.x);
+  EXPECT_EQ(state.lY, c.y);
+  EXPECT_EQ(state.lZ, c.z);
+  EXPECT_EQ(std::to_array(state.rgbButtons), c.buttons);
+}
+
+constexpr dinput::BYTE D = 0x80;
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, StateTest,
+    testing::Values(StateCase{"nothing", [](Desktop&) {}, 0, 0, 0, {}},
+                    StateCase{"oneMove", [](Desktop& d) { d.Move(7, -3); }, 7, -3, 0, {}},
+                    StateCase{"movesSummed",
+                              [](Desktop& d) {
+                                d.Move(1, 2);
+                                d.Move(3, 4);
+                                d.Move(-10, 0);
+                              },
+                              -6,
+                              6,
+                              0,
+                              {}},
+                    StateCase{"pastTheScreenEdge",
+                              [](Desktop& d) {
+                                d.WarpPointer(0, 0);
+                                d.Move(-50, -40);
+                              },
+                              -50,
+                              -40,
+                              0,
+                              {}},
+                    StateCase{"wheelAway", [](Desktop& d) { d.Click(4); }, 0, 0, 120, {}},
+                    StateCase{"wheelTowardTwice",
+                              [](Desktop& d) {
+                                d.Click(5);
+                                d.Click(5);
+                              },
+                              0,
+                              0,
+                              -240,
+                              {}},
+                    StateCase{"leftHeld", [](Desktop& d) { d.Press(1); }, 0, 0, 0, {D}},
+                    StateCase{"rightHeld", [](Desktop& d) { d.Press(3); }, 0, 0, 0, {0, D}},
+                    StateCase{"middleHeld", [](Desktop& d) { d.Press(2); }, 0, 0, 0, {0, 0, D}},
+                    StateCase{"backHeld", [](Desktop& d) { d.Press(8); }, 0, 0, 0, {0, 0, 0, D}},
+                    // The fifth button has no place in the program's format.
+                    StateCase{"forwardHeld", [](Desktop& d) { d.Press(9); }, 0, 0, 0, {}},
+                    StateCase{"leftClicked", [](Desktop& d) { d.Click(1); }, 0, 0, 0, {}},
+                    StateCase{"horizontalWheel", [](Desktop& d) { d.Click(6); }, 0, 0, 0, {}}),
+    [](const auto& named) { return named.param.name; });
+
+TEST_F(MouseTest, AReadUsesUpTheMovementButNotTheButtons) {
+  Open(kNonexclusiveForeground);
+  desktop.Move(7, -3);
+  desktop.Click(4);
+  desktop.Press(1);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  ASSERT_EQ(state.lX, 7);
+  ASSERT_EQ(state.lZ, 120);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 0);
+  EXPECT_EQ(state.lY, 0);
+  EXPECT_EQ(state.lZ, 0);
+  EXPECT_EQ(state.rgbButtons[0], 0x80);
+}
+
+TEST_F(MouseTest, InputBeforeAcquisitionDoesNotCount) {
+  ASSERT_EQ(Configure(kNonexclusiveForeground), dinput::DI_OK);
+  desktop.Move(8, 8);
+  desktop.Click(4);
+  ASSERT_EQ(mouse->Acquire(), dinput::DI_OK);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 0);
+  EXPECT_EQ(state.lZ, 0);
+}
+
+TEST_F(MouseTest, StateIsReadOnlyWhileAcquiredAndWholeSized) {
+  ASSERT_EQ(Configure(kNonexclusiveForeground), dinput::DI_OK);
+  dinput::DIMOUSESTATE2 state;
+  EXPECT_EQ(ReadState(state), dinput::DIERR_NOTACQUIRED);
+  ASSERT_EQ(mouse->Acquire(), dinput::DI_OK);
+  // DIMOUSESTATE, the four-button record of another format.
+  EXPECT_EQ(mouse->GetDeviceState(16, &state), dinput::DIERR_INVALIDPARAM);
+  EXPECT_EQ(mouse->GetDeviceState(sizeof state, nullptr), dinput::DIERR_INVALIDPARAM);
+}
+
+// Makes the server scale the XTest pointer's movement, so that what it does with the motion
+// (`values`, where the pointer goes) differs from what the device reported (`raw_values`).
+class ScaledPointer {
+ public:
+  explicit ScaledPointer(Display* display) : display_(display) { Set(2); }
+  ~ScaledPointer() { Set(1); }
+
+ private:
+  void Set(float scale) {
+    // XInput sends format 32 as it is given, 32-bit floats here (unlike XChangeProperty's
+    // longs).
+    float matrix[9] = {scale, 0, 0, 0, scale, 0, 0, 0, 1};
+    const Atom property = XInternAtom(display_, "Coordinate Transformation Matrix", False);
+    const Atom type = XInternAtom(display_, "FLOAT", False);
+    XIChangeProperty(display_, XTestPointer(), property, type, 32, PropModeReplace,
+                     reinterpret_cast<unsigned char*>(matrix), 9);
+    XSync(display_, False);
+  }
+
+  int XTestPointer() {
+    int count = 0, id = -1;
+    XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+    for (int i = 0; i < count; ++i)
+      if (std::strcmp(devices[i].name, "Virtual core XTEST pointer") == 0) id = devices[i].deviceid;
+    XIFreeDeviceInfo(devices);
+    EXPECT_NE(id, -1);
+    return id;
+  }
+
+  Display* display_;
+};
+
+TEST_F(MouseTest, MovementIsTheDevicesOwnNotTheServersScaledOne) {
+  Open(kNonexclusiveForeground);
+  desktop.WarpPointer(500, 400);
+  ScaledPointer scaled(desktop.display());
+  desktop.Move(7, -3);
+
+  int x, y;
+  desktop.PointerPosition(x, y);
+  ASSERT_EQ(x, 514) << "the server did not scale the movement";
+  ASSERT_EQ(y, 394);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 7);
+  EXPECT_EQ(state.lY, -3);
+}
+
+}  // namespace
+}  // namespace x11_test
