@@ -7,6 +7,8 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Round_Button.H>
 
+#include <string>
+
 #include "window/behavior_text.h"
 
 namespace {
@@ -53,7 +55,7 @@ int main() {
   box->box(FL_ENGRAVED_FRAME);
   box->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
   Caption(box);
-  const std::string behavior = velmo::BehaviorText(true, true, true);
+  const std::string behavior(velmo::BehaviorText(true, true, true).View());
   Label(16, 112, 42, 13, behavior.c_str());
   box->end();
   Label(8, 416, 29, 13, "Data :");

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Measures the CPU time velmo.exe itself spends under Wine, idle and with the mouse moving,
-# with and without an open device, each scenario in a fresh start of the program.
+# with and without an open device, each scenario in a fresh start of the program; and, in the
+# same run, the CPU time of velmo_dinput_reader.exe, which opens the same device with the same
+# settings, reads it at the same 83 ms and shows nothing: velmo's cost over that is the cost of
+# its window. Last, the CPU time of one write of the data line, beside a plain static's.
 #
 # Usage: bench/cpu_under_wine.sh
 #   VELMO_BENCH_SECONDS  length of each measurement (default 10)
+#   VELMO_BENCH_ROUNDS   how many times the velmo/reader pairs with the mouse moving are run,
+#                        their times added up (default 1; runs differ by 10-20 % under Wine)
+#   VELMO_BENCH_EXE      the velmo.exe to measure (default: the one of the windows-i686 preset)
 #   VELMO_BENCH_CIRCLE   "X,Y" where the pointer rests, and the centre of its circle, on the
 #                        virtual desktop (default 800,600: outside the Velmo window)
 #
@@ -15,8 +21,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 started=$(date +%s%N)
 
 measure_s=${VELMO_BENCH_SECONDS:-10}
+rounds=${VELMO_BENCH_ROUNDS:-1}
 circle=${VELMO_BENCH_CIRCLE:-800,600}
-exe=$top/build/windows-i686/velmo.exe
+exe=${VELMO_BENCH_EXE:-$top/build/windows-i686/velmo.exe}
+reader=$top/build/windows-i686/bench/velmo_dinput_reader.exe
+label_bench=$top/build/windows-i686/bench/velmo_label_write_benchmark.exe
 desktop=velmobench
 clk_tck=$(getconf CLK_TCK)
 
@@ -64,10 +73,12 @@ within() {
 }
 
 build_if_missing() {
-  [[ -x $exe ]] && return
-  note "building $exe"
+  [[ -x $exe && -x $reader && -x $label_bench ]] && return
+  note "building $exe and the benchmark programs"
   (cd "$top" && cmake --preset windows-i686 -DBUILD_TESTING=OFF >/dev/null &&
-    cmake --build --preset windows-i686 --target velmo) >&2 || die "build failed"
+    cmake --build --preset windows-i686 --target velmo velmo_dinput_reader \
+      velmo_label_write_benchmark) >&2 ||
+    die "build failed"
 }
 
 display_up() { kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$1" >/dev/null 2>&1; }
@@ -120,7 +131,10 @@ ticks() {
   echo $(( ${12} + ${13} ))
 }
 
-window_id() { xdotool search --name '^Velmo Sample$' 2>/dev/null | head -n1; }
+# The program of the scenario being run: its title, and its process name as Linux shortens it.
+title='^Velmo Sample$'
+process=velmo.exe
+window_id() { xdotool search --name "$title" 2>/dev/null | head -n1; }
 window_shown() { [[ -n $(window_id) ]]; }
 
 window_hash() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
@@ -172,26 +186,34 @@ stop_mover() {
   mover_pid=
 }
 
-# Results, by scenario number: CPU seconds and wall seconds of the measurement.
+# Results, by scenario number: CPU seconds and wall seconds of the measurements, over all rounds.
 declare -A velmo_cpu server_cpu wall
 declare -a titles
 
-# run_scenario NUMBER TITLE DEVICE(none|immediate|buffered) MOUSE(still|moving)
+# run_scenario NUMBER TITLE PROGRAM(velmo|reader) DEVICE(none|immediate|buffered) MOUSE(still|moving)
 run_scenario() {
-  local n=$1 device=$3 mouse=$4 wid vpid spid v0 s0 t0 v1 s1 t1
+  local n=$1 program=$3 device=$4 mouse=$5 wid vpid spid v0 s0 t0 v1 s1 t1
+  local -a command=("$exe")
   titles[n]=$2
   note "scenario $n: $2"
+  if [[ $program == reader ]]; then
+    title='^Velmo Reader$' process='velmo_dinput_r*' command=("$reader" "$device")
+  else
+    title='^Velmo Sample$' process=velmo.exe
+  fi
 
-  wine explorer "/desktop=$desktop,1024x768" "$exe" >"$tmp/wine.log" 2>&1 &
+  wine explorer "/desktop=$desktop,1024x768" "${command[@]}" >"$tmp/wine.log" 2>&1 &
   wine_pid=$!
-  within 60 window_shown || die "the Velmo window did not appear within 60 s"
+  within 60 window_shown || die "the $program window did not appear within 60 s"
   wid=$(window_id)
-  within 10 prefix_pid velmo.exe >/dev/null || die "no velmo.exe process in $WINEPREFIX"
-  vpid=$(prefix_pid velmo.exe)
+  within 10 prefix_pid "$process" >/dev/null || die "no $process process in $WINEPREFIX"
+  vpid=$(prefix_pid "$process")
   spid=$(prefix_pid 'wineserver*') || die "no wineserver for $WINEPREFIX"
 
   park_pointer
-  if [[ $device != none ]]; then
+  if [[ $program == reader ]]; then
+    xdotool windowfocus --sync "$wid"
+  elif [[ $device != none ]]; then
     xdotool windowfocus --sync "$wid"
     press "$wid" alt+n
     [[ $device == buffered ]] && press "$wid" alt+u
@@ -202,7 +224,7 @@ run_scenario() {
 
   t0=$(now_ns); v0=$(ticks "$vpid"); s0=$(ticks "$spid")
   sleep "$measure_s"
-  v1=$(ticks "$vpid") || die "velmo.exe ended during the measurement"
+  v1=$(ticks "$vpid") || die "$process ended during the measurement"
   s1=$(ticks "$spid"); t1=$(now_ns)
 
   stop_mover
@@ -211,9 +233,11 @@ run_scenario() {
   wine_pid=
   wineserver -w 2>/dev/null || true
 
-  velmo_cpu[$n]=$(awk -v d=$((v1 - v0)) -v h="$clk_tck" 'BEGIN { printf "%.3f", d / h }')
-  server_cpu[$n]=$(awk -v d=$((s1 - s0)) -v h="$clk_tck" 'BEGIN { printf "%.3f", d / h }')
-  wall[$n]=$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", d / 1e9 }')
+  velmo_cpu[$n]=$(awk -v p="${velmo_cpu[$n]:-0}" -v d=$((v1 - v0)) -v h="$clk_tck" \
+    'BEGIN { printf "%.3f", p + d / h }')
+  server_cpu[$n]=$(awk -v p="${server_cpu[$n]:-0}" -v d=$((s1 - s0)) -v h="$clk_tck" \
+    'BEGIN { printf "%.3f", p + d / h }')
+  wall[$n]=$(awk -v p="${wall[$n]:-0}" -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", p + d / 1e9 }')
 }
 
 row() { # label cpu wall [server-cpu]
@@ -224,11 +248,13 @@ row() { # label cpu wall [server-cpu]
   }'
 }
 
+# The minuend's time less the subtrahend's at the same rate over as long a time: the scenarios
+# may have run for different totals.
 difference() { # label minuend subtrahend
-  local c w
-  c=$(awk -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" 'BEGIN { printf "%.3f", a - b }')
-  w=$(awk -v a="${wall[$2]}" -v b="${wall[$3]}" 'BEGIN { printf "%.3f", (a + b) / 2 }')
-  row "$1" "$c" "$w"
+  local c
+  c=$(awk -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" -v wa="${wall[$2]}" \
+    -v wb="${wall[$3]}" 'BEGIN { printf "%.3f", a - b * wa / wb }')
+  row "$1" "$c" "${wall[$2]}"
 }
 
 build_if_missing
@@ -239,23 +265,39 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 note "display $DISPLAY, $measure_s s per scenario, CLK_TCK $clk_tck"
 
-run_scenario 1 "idle, no device" none still
-run_scenario 2 "immediate device, mouse still" immediate still
-run_scenario 3 "immediate device, mouse moving" immediate moving
-run_scenario 4 "no device, mouse moving" none moving
-run_scenario 5 "buffered device, mouse still" buffered still
-run_scenario 6 "buffered device, mouse moving" buffered moving
+run_scenario 1 "idle, no device" velmo none still
+run_scenario 2 "immediate device, mouse still" velmo immediate still
+run_scenario 5 "no device, mouse moving" velmo none moving
+run_scenario 6 "buffered device, mouse still" velmo buffered still
+# Each reader run follows the velmo run it is compared with, so that both see the same machine.
+for ((round = 1; round <= rounds; round++)); do
+  run_scenario 3 "immediate device, mouse moving" velmo immediate moving
+  run_scenario 4 "reader, immediate, mouse moving" reader immediate moving
+  run_scenario 7 "buffered device, mouse moving" velmo buffered moving
+  run_scenario 8 "reader, buffered, mouse moving" reader buffered moving
+done
 
 echo
-echo "velmo.exe CPU under Wine, $measure_s s per scenario, devices nonexclusive foreground," \
+echo "velmo.exe CPU under Wine, $measure_s s per scenario ($rounds rounds of 3, 4, 7 and 8)," \
+  "devices nonexclusive foreground," \
   "1 tick = $(awk -v h="$clk_tck" 'BEGIN { print 1000 / h }') ms"
 printf '%-40s %8s %7s  %8s %7s\n' "" "velmo s" "%core" "wsrv s" "%core"
-for n in 1 2 3 4 5 6; do
+for n in 1 2 3 4 5 6 7 8; do
   row "$n ${titles[n]}" "${velmo_cpu[$n]}" "${wall[$n]}" "${server_cpu[$n]}"
 done
 echo "own cost beyond Wine's:"
 difference "2-1 immediate device, mouse still" 2 1
-difference "3-4 immediate device, mouse moving" 3 4
-difference "5-1 buffered device, mouse still" 5 1
-difference "6-4 buffered device, mouse moving" 6 4
+difference "3-5 immediate device, mouse moving" 3 5
+difference "6-1 buffered device, mouse still" 6 1
+difference "7-5 buffered device, mouse moving" 7 5
+echo "velmo over the reader, mouse moving (the aim is at most 1.25):"
+ratio() { # label velmo-scenario reader-scenario
+  awk -v l="$1" -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" \
+    'BEGIN { if (b > 0) printf "%-40s %8.2f\n", l, a / b; else printf "%-40s %8s\n", l, "n/a" }'
+}
+ratio "3/4 immediate" 3 4
+ratio "7/8 buffered" 7 8
+echo "one write of the data line, CPU per write (velmo_label_write_benchmark.exe):"
+wine explorer "/desktop=$desktop,1024x768" "$label_bench" 2>/dev/null | tr -d '\r'
+wineserver -w 2>/dev/null || true
 awk -v d=$(( $(now_ns) - started )) 'BEGIN { printf "whole run: %.1f s\n", d / 1e9 }'

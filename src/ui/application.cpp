@@ -1,7 +1,5 @@
 #include "ui/application.h"
 
-#include <cstdlib>
-
 #include "ui/backend.h"
 
 namespace ui {
@@ -14,11 +12,14 @@ bool TApplication::ReportStartupProblem(std::string_view text) {
   return backend::ReportStartupProblem(text);
 }
 
+std::uint64_t TApplication::SteadyMilliseconds() {
+  return backend::SteadyMilliseconds();
+}
+
 int TApplication::Run() {
   if (!mainForm_) return 0;
   mainForm_->Show();
-  const int exitCode = backend::RunMessageLoop(*mainForm_);
-  return mainForm_->Failed() ? EXIT_FAILURE : exitCode;
+  return backend::RunMessageLoop(*mainForm_);
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,8 @@ class TApplication {
   // Returns whether to go on anyway: a program with a console has printed the problem there and
   // ends, one without has shown it in a box and carries on without what failed.
   static bool ReportStartupProblem(std::string_view text);
+  // Milliseconds on a clock that never goes back, for time stamps.
+  static std::uint64_t SteadyMilliseconds();
 
   template <class FormClass, class... Args>
   FormClass& CreateForm(Args&&... args) {
@@ -26,8 +29,7 @@ class TApplication {
     return created;
   }
 
-  // Shows the main form and serves its messages until it has been destroyed. The exit code:
-  // non-zero if the form ended after a failure.
+  // Shows the main form and serves its messages until it has been destroyed.
   int Run();
 
  private:

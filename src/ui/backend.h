@@ -1,6 +1,7 @@
 // What a platform backend provides. Exactly one backend is linked into each program.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -27,8 +28,6 @@ class TFormPeer {
   virtual void ControlsCreated() = 0;
   virtual void Show() = 0;
   virtual void Close() = 0;
-  // Destroys the window now; the form's WindowDestroyed has run when this returns.
-  virtual void Destroy() = 0;
   virtual void SetTimer(unsigned id, unsigned milliseconds) = 0;
   virtual void KillTimer(unsigned id) = 0;
   virtual void ShowMessageBox(std::string_view text, std::string_view caption,
@@ -39,6 +38,8 @@ namespace backend {
 
 void InitializeApplication();
 bool ReportStartupProblem(std::string_view text);
+// Milliseconds on a clock that never goes back, from an origin of the platform's.
+std::uint64_t SteadyMilliseconds();
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form);
 std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TForm& form);
 // Returns once the main form's window has been destroyed.

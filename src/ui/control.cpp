@@ -10,13 +10,14 @@ TControl::TControl(const TControlSpec& spec, TControl* parent)
       parent_(parent),
       bounds_(spec.Bounds),
       tabOrder_(spec.TabOrder),
+      sizing_(spec.Sizing),
       caption_(spec.Caption) {}
 
 TControl::~TControl() = default;
 
 void TControl::SetCaption(std::string_view caption) {
-  if (caption_ == caption) return;
-  caption_ = caption;
+  if (caption_.View() == caption) return;
+  caption_.Assign(caption);
   if (peer_) peer_->CaptionChanged();
 }
 

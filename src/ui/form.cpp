@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "ui/backend.h"
-#include "ui/guard.h"
 
 namespace ui {
 namespace {
@@ -25,40 +24,62 @@ std::unique_ptr<TControl> MakeControl(const TControlSpec& spec, TControl* parent
   LayoutMismatch(spec.Name);
 }
 
-}  // namespace
+void WriteError(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
-[[noreturn]] void LayoutMismatch(std::string_view name) {
-  std::fprintf(stderr, "layout has no control %.*s of the expected kind\n",
-               static_cast<int>(name.size()), name.data());
+// The program is wrong about its own form: said on the error stream, and the program ends.
+[[noreturn]] void Fail(std::string_view what, std::string_view name) {
+  WriteError(what);
+  WriteError(name);
+  WriteError("\n");
   std::abort();
 }
 
-TForm::TForm(const TFormSpec& spec) : spec_(spec), peer_(backend::CreateFormPeer(*this)) {
-  for (const TControlSpec& controlSpec : spec_.Controls) {
+}  // namespace
+
+[[noreturn]] void LayoutMismatch(std::string_view name) {
+  Fail("layout has no control of the expected kind: ", name);
+}
+
+TForm::TForm(const TFormSpec& spec)
+    : spec_(spec),
+      peer_(backend::CreateFormPeer(*this)),
+      controls_(new std::unique_ptr<TControl>[spec.Controls.size()]) {
+  for (std::size_t index = 0; index < spec_.Controls.size(); ++index) {
+    const TControlSpec& controlSpec = spec_.Controls[index];
     TControl* parent = nullptr;
     if (!controlSpec.Parent.empty()) {
       parent = FindControl(controlSpec.Parent);
-      if (!parent) LayoutMismatch(controlSpec.Parent);
+      if (!parent) Fail("layout has no parent control ", controlSpec.Parent);
     }
-    controls_.push_back(MakeControl(controlSpec, parent));
-    controls_.back()->AttachPeer(backend::CreateControlPeer(*controls_.back(), *this));
+    controls_[index] = MakeControl(controlSpec, parent);
+    controls_[index]->AttachPeer(backend::CreateControlPeer(*controls_[index], *this));
   }
   peer_->ControlsCreated();
 }
 
 // Controls go first: their native widgets are children of the form's window.
 TForm::~TForm() {
-  controls_.clear();
+  controls_.reset();
 }
 
 TControl* TForm::FindControl(std::string_view name) const {
-  for (const auto& control : controls_)
-    if (control->Name() == name) return control.get();
+  for (const auto& control : Controls())
+    if (control && control->Name() == name) return control.get();
   return nullptr;
 }
 
-void TForm::BindMessage(unsigned msg, std::function<void(const TMessage&)> handler) {
-  messageHandlers_[msg] = std::move(handler);
+void TForm::BindMessage(unsigned msg, TMessageEvent handler) {
+  for (std::size_t i = 0; i < messageBindingCount_; ++i) {
+    if (messageBindings_[i].Msg == msg) {
+      messageBindings_[i].Handler = handler;
+      return;
+    }
+  }
+  if (messageBindingCount_ == MaxMessageBindings)
+    Fail("too many message handlers in form ", spec_.Caption);
+  messageBindings_[messageBindingCount_++] = {msg, handler};
 }
 
 void* TForm::Handle() const {
@@ -70,18 +91,6 @@ void TForm::Show() {
 
 void TForm::Close() {
   if (!destroyed_) peer_->Close();
-}
-
-void TForm::EndAfterFailure() {
-  // A failure while the form is already ending, in its OnDestroy for instance, leaves that
-  // ending to go on.
-  if (failed_) return;
-  failed_ = true;
-  if (!destroyed_)
-    Guarded(*this, 0, [this] {
-      peer_->Destroy();
-      return 0;
-    });
 }
 
 void TForm::SetTimer(unsigned id, unsigned milliseconds) {
@@ -104,10 +113,13 @@ void TForm::Activated() {
 }
 
 bool TForm::Deliver(const TMessage& message) {
-  auto handler = messageHandlers_.find(message.Msg);
-  if (handler == messageHandlers_.end()) return false;
-  handler->second(message);
-  return true;
+  for (std::size_t i = 0; i < messageBindingCount_; ++i) {
+    if (messageBindings_[i].Msg == message.Msg) {
+      messageBindings_[i].Handler(message);
+      return true;
+    }
+  }
+  return false;
 }
 
 void TForm::WindowDestroyed() {

@@ -1,20 +1,22 @@
 #include "window/behavior_text.h"
 
+#include <algorithm>
+
 namespace velmo {
 namespace {
 
 // The paragraphs keep their original line breaks, odd "\r\n\r" endings included.
-constexpr char kForeground[] =
+constexpr std::string_view kForeground =
     "Foreground cooperative level means that the application has access to data only when in "
     "the \r\nforeground or, in other words, has the input focus. If the application moves to "
     "the background, \r\nthe device is automatically unacquired, or made unavailable.\r\n\r";
 
-constexpr char kBackground[] =
+constexpr std::string_view kBackground =
     "Background cooperative level really means \r\nforeground and background. A device with a "
     "background cooperative level can be acquired \r\nand used by an application at any "
     "time.\r\n\r";
 
-constexpr char kExclusive[] =
+constexpr std::string_view kExclusive =
     "Exclusive mode prevents other applications from "
     "\r\n"
     "also acquiring the device exclusively. The fact "
@@ -41,7 +43,7 @@ constexpr char kExclusive[] =
     "releases the mouse so the mouse is displayed again."
     "\r\n\r";
 
-constexpr char kNonexclusive[] =
+constexpr std::string_view kNonexclusive =
     "Nonexclusive mode means that other applications "
     "can acquire device in exclusive or nonexclusive "
     "\r\n"
@@ -49,7 +51,7 @@ constexpr char kNonexclusive[] =
     "\r\n"
     "\r\n\r";
 
-constexpr char kImmediate[] =
+constexpr std::string_view kImmediate =
     "Immediate data is a snapshot of the current "
     "\r\n"
     "state of a device. It provides no data about "
@@ -61,7 +63,7 @@ constexpr char kImmediate[] =
     "the last one. Events in between calls are lost."
     "\r\n";
 
-constexpr char kBuffered[] =
+constexpr std::string_view kBuffered =
     "Buffered data is a record of events that are stored "
     "\r\n"
     "until an application retrieves them. With buffered "
@@ -70,7 +72,7 @@ constexpr char kBuffered[] =
     "with them. If the buffer overflows, new data is lost."
     "\r\n";
 
-constexpr char kRate[] =
+constexpr std::string_view kRate =
     "The sample will read the mouse 12 times a second. "
     "\r\n"
     "Typically an application would poll the mouse "
@@ -79,17 +81,27 @@ constexpr char kRate[] =
     "for the purposes of demonstration."
     "\r\n";
 
-constexpr char kBackgroundExclusiveRefused[] =
+constexpr std::string_view kBackgroundExclusiveRefused =
     "For security reasons, background exclusive mouse access is not allowed.\n\r\r";
+
+static_assert(std::max(kForeground.size(), kBackground.size()) +
+                      std::max(kExclusive.size(), kNonexclusive.size()) +
+                      std::max(kImmediate.size(), kBuffered.size()) + kRate.size() <=
+                  BehaviorTextBuffer::kCapacity,
+              "the longest combination must fit");
 
 }  // namespace
 
-std::string BehaviorText(bool exclusive, bool foreground, bool immediate) {
-  if (exclusive && !foreground) return kBackgroundExclusiveRefused;
-  std::string text = foreground ? kForeground : kBackground;
-  text += exclusive ? kExclusive : kNonexclusive;
-  text += immediate ? kImmediate : kBuffered;
-  text += kRate;
+BehaviorTextBuffer BehaviorText(bool exclusive, bool foreground, bool immediate) {
+  BehaviorTextBuffer text;
+  if (exclusive && !foreground) {
+    text.Append(kBackgroundExclusiveRefused);
+    return text;
+  }
+  text.Append(foreground ? kForeground : kBackground);
+  text.Append(exclusive ? kExclusive : kNonexclusive);
+  text.Append(immediate ? kImmediate : kBuffered);
+  text.Append(kRate);
   return text;
 }
 

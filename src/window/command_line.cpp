@@ -40,7 +40,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments) {
       continue;
     }
     line.action = CommandLine::Action::Misuse;
-    line.problem = "unknown argument \"" + std::string(argument) + "\"";
+    line.problem = "unknown argument";
+    line.argument = argument;
     return line;
   }
   return line;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace velmo {
 
@@ -10,8 +10,22 @@ struct CommandLine {
   enum class Action { Run, Help, Version, Misuse };
   Action action = Action::Run;
   const char* logPath = nullptr;  // --log FILE, else none
-  std::string problem;            // for Misuse: what was wrong, in a sentence for the user
+  // For Misuse: what was wrong, and the argument it was wrong about, if any.
+  std::string_view problem;
+  std::string_view argument;
 };
+
+// The problem of a misuse in a sentence for the user, to any output with Append(string_view):
+// "--log needs a file name", "unknown argument \"-x\"".
+template <class Out>
+void AppendProblem(Out& out, const CommandLine& line) {
+  out.Append(line.problem);
+  // No argument is a null view; an empty one is an argument all the same.
+  if (line.argument.data() == nullptr) return;
+  out.Append(" \"");
+  out.Append(line.argument);
+  out.Append("\"");
+}
 
 // The arguments after the program's name.
 CommandLine ParseCommandLine(std::span<char* const> arguments);

@@ -51,9 +51,7 @@ dinput::HRESULT TVelmoForm::OpenDevice(dinput::WindowHandle window) {
 }
 
 void TVelmoForm::CloseDevice() {
-  if (MouseDevice) MouseDevice->Unacquire();
-  MouseDevice.Reset();
-  DirectInputObject.Reset();
+  ReleaseMouse();
 }
 
 void TVelmoForm::CreateDeviceButtonClick() {

@@ -1,17 +1,15 @@
 #include "window/event_log.h"
 
-#include <chrono>
 #include <cstring>
-#include <string>
+
+#include "ui/application.h"
 
 #include "window/log_line.h"
 
 namespace velmo {
 
 std::uint64_t EventLog::SteadyMilliseconds() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  return ui::TApplication::SteadyMilliseconds();
 }
 
 EventLog::EventLog(Clock clock) : clock_(clock), start_(clock()) {}
@@ -32,17 +30,22 @@ bool EventLog::Open(const char* path) {
 }
 
 void EventLog::DataChanged(std::string_view text) {
-  if (file_) Write(LogLine(Elapsed(), text));
+  if (!file_) return;
+  TFileOut out{file_};
+  AppendLogLine(out, Elapsed(), text);
+  Flush();
 }
 
 void EventLog::BoxShown(std::string_view caption, std::string_view text) {
-  if (file_) Write(LogLine(Elapsed(), caption, text));
+  if (!file_) return;
+  TFileOut out{file_};
+  AppendLogLine(out, Elapsed(), caption, text);
+  Flush();
 }
 
-// Flushed at once: the reader may be watching the file while the program runs, and a program
-// that is killed loses nothing it has written.
-void EventLog::Write(const std::string& line) {
-  std::fputs(line.c_str(), file_);
+// At once: the reader may be watching the file while the program runs, and a program that is
+// killed loses nothing it has written.
+void EventLog::Flush() {
   std::fflush(file_);
 }
 

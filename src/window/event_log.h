@@ -28,7 +28,12 @@ class EventLog {
   void BoxShown(std::string_view caption, std::string_view text);
 
  private:
-  void Write(const std::string& line);
+  // What the log's lines are written to: the file, then flushed once the line is whole.
+  struct TFileOut {
+    std::FILE* file;
+    void Append(std::string_view text) { std::fwrite(text.data(), 1, text.size(), file); }
+  };
+  void Flush();
   std::uint64_t Elapsed() const;
 
   Clock clock_;

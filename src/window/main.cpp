@@ -1,12 +1,21 @@
 #include <cstdio>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "dinput/runtime.h"
 #include "ui/application.h"
+#include "ui/text.h"
 #include "window/command_line.h"
 #include "window/event_log.h"
 #include "window/velmo_form.h"
+
+namespace {
+
+struct TErrorOut {
+  void Append(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const velmo::CommandLine commandLine =
@@ -18,19 +27,24 @@ int main(int argc, char** argv) {
     case velmo::CommandLine::Action::Version:
       std::fputs(velmo::kVersion, stdout);
       return 0;
-    case velmo::CommandLine::Action::Misuse:
-      std::fputs(("velmo: " + commandLine.problem + "\n\n").c_str(), stderr);
+    case velmo::CommandLine::Action::Misuse: {
+      TErrorOut error;
+      error.Append("velmo: ");
+      velmo::AppendProblem(error, commandLine);
+      error.Append("\n\n");
       std::fputs(velmo::kUsage, stderr);
       return 2;
+    }
     case velmo::CommandLine::Action::Run:
       break;
   }
 
   velmo::EventLog log;
   if (commandLine.logPath && !log.Open(commandLine.logPath)) {
-    const std::string problem =
-        std::string("velmo: cannot write the log file \"") + commandLine.logPath + "\"";
-    if (!ui::TApplication::ReportStartupProblem(problem)) return 2;
+    ui::TText problem("velmo: cannot write the log file \"");
+    problem.Append(commandLine.logPath);
+    problem.Append("\"");
+    if (!ui::TApplication::ReportStartupProblem(problem.View())) return 2;
   }
 
   ui::TApplication application;

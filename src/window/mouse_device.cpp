@@ -46,6 +46,12 @@ const dinput::DIPROPDWORD& MouseBufferSize() {
   return kMouseBufferSize;
 }
 
+void ReleaseMouse() {
+  if (MouseDevice) MouseDevice->Unacquire();
+  MouseDevice.Reset();
+  DirectInputObject.Reset();
+}
+
 dinput::DWORD CooperativeFlags(bool exclusive, bool foreground) {
   return (exclusive ? dinput::DISCL_EXCLUSIVE : dinput::DISCL_NONEXCLUSIVE) |
          (foreground ? dinput::DISCL_FOREGROUND : dinput::DISCL_BACKGROUND);

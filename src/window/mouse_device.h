@@ -19,4 +19,8 @@ const dinput::DIPROPDWORD& MouseBufferSize();
 
 dinput::DWORD CooperativeFlags(bool exclusive, bool foreground);
 
+// Unacquires the mouse and releases both references; safe to repeat, and safe from anywhere the
+// program may have to stop, since it needs nothing but the references themselves.
+void ReleaseMouse();
+
 }  // namespace velmo

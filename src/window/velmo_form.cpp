@@ -21,17 +21,18 @@ TVelmoForm::TVelmoForm(const dinput::Runtime& directInput, EventLog* log)
       HelpTextLabel(Find<ui::TLabel>("HelpTextLabel")),
       directInput_(directInput),
       log_(log) {
-  OnCreate = [this] { FormCreate(); };
-  OnActivate = [this] { FormActivate(); };
-  OnDestroy = [this] { FormDestroy(); };
-  CooperativeLevelRadioGroup.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
-  BackgroundRadioGroup.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
-  ExpectedBehaviorGroupBox.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
+  using ui::Bind;
+  OnCreate = Bind<&TVelmoForm::FormCreate>(*this);
+  OnActivate = Bind<&TVelmoForm::FormActivate>(*this);
+  OnDestroy = Bind<&TVelmoForm::FormDestroy>(*this);
+  CooperativeLevelRadioGroup.OnClick = Bind<&TVelmoForm::CooperativeLevelRadioGroupClick>(*this);
+  BackgroundRadioGroup.OnClick = Bind<&TVelmoForm::CooperativeLevelRadioGroupClick>(*this);
+  ExpectedBehaviorGroupBox.OnClick = Bind<&TVelmoForm::CooperativeLevelRadioGroupClick>(*this);
   // The data style changes the explanation too, so it refreshes like the other two choices.
-  DataStyleRadioGroup.OnClick = [this] { CooperativeLevelRadioGroupClick(); };
-  CreateDeviceButton.OnClick = [this] { CreateDeviceButtonClick(); };
-  ExitButton.OnClick = [this] { ExitButtonClick(); };
-  BindMessage(ui::WmTimer, [this](const ui::TMessage& message) { WMTimer(message); });
+  DataStyleRadioGroup.OnClick = Bind<&TVelmoForm::CooperativeLevelRadioGroupClick>(*this);
+  CreateDeviceButton.OnClick = Bind<&TVelmoForm::CreateDeviceButtonClick>(*this);
+  ExitButton.OnClick = Bind<&TVelmoForm::ExitButtonClick>(*this);
+  BindMessage(ui::WmTimer, Bind<&TVelmoForm::WMTimer>(*this));
 }
 
 void TVelmoForm::FormCreate() {
@@ -74,7 +75,7 @@ void TVelmoForm::RefreshControls() {
   BackgroundRadioGroup.SetEnabled(!open);
   DataStyleRadioGroup.SetEnabled(!open);
   BehaviorLabel.SetCaption(
-      BehaviorText(settings.exclusive, settings.foreground, settings.immediate));
+      BehaviorText(settings.exclusive, settings.foreground, settings.immediate).View());
 }
 
 void TVelmoForm::ShowDataText(std::string_view text) {

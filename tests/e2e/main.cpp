@@ -39,7 +39,6 @@ constexpr TArea kAreas[] = {
     {"planted_dll", e2e::RunPlantedDllArea},
     {"input_table", e2e::RunInputTableArea},
     {"soak", e2e::RunSoakArea},
-    {"failure", e2e::RunFailureArea},
 };
 
 const TArea* FindArea(std::string_view name) {

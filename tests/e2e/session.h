@@ -32,6 +32,5 @@ void RunPlantedDllArea(TSession& session);
 void RunInputTableArea(TSession& session);
 void RunSoakArea(TSession& session);
 // In the driver's own process: velmo.exe is not used.
-void RunFailureArea(TSession& session);
 
 }  // namespace e2e

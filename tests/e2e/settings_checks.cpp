@@ -56,8 +56,8 @@ HWND ChoiceItem(HWND form, TControlIndex group, bool first) {
 
 void CheckSettingsShown(TReport& report, HWND form, const TSettings& settings,
                         std::string_view after) {
-  const std::string expected =
-      velmo::BehaviorText(settings.exclusive, settings.foreground, settings.immediate);
+  const std::string expected(
+      velmo::BehaviorText(settings.exclusive, settings.foreground, settings.immediate).View());
   TShown shown{};
   WaitUntil([&] {
     shown = ReadShown(form);

@@ -16,10 +16,12 @@ namespace {
 class TimersTest : public ::testing::Test {
  protected:
   TimersTest() : form(ui::TFormSpec{"timers", 0, 0, 10, 10, "", -11, {}}), timers(form) {
-    form.BindMessage(ui::WmTimer, [this](const ui::TMessage& message) {
-      ticks.push_back(static_cast<unsigned>(message.WParam));
-      if (onTick) onTick();
-    });
+    form.BindMessage(ui::WmTimer, ui::Bind<&TimersTest::Tick>(*this));
+  }
+
+  void Tick(const ui::TMessage& message) {
+    ticks.push_back(static_cast<unsigned>(message.WParam));
+    if (onTick) onTick();
   }
 
   // Serves FLTK's loop until the condition holds or a generous deadline has passed.

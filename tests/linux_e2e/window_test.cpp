@@ -88,7 +88,7 @@ TEST_P(StartUpTest, ShowsTheDesignLayoutScaledAndTheFirstChoices) {
       EXPECT_EQ(control.caption, expected.caption);
     }
   }
-  EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true));
+  EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true).View());
   // The prompt is one line, wider than the label's design width: it sizes to its text, and
   // stays inside the bevel that frames it.
   const TControlState& prompt = velmo.Control("DataText");
@@ -113,7 +113,7 @@ TEST_F(WindowTest, EveryChoiceShowsItsBehaviourText) {
         const TSettings settings{exclusive, foreground, immediate};
         SCOPED_TRACE(settings.Name());
         ASSERT_TRUE(ChooseSettings(velmo, settings));
-        const std::string wanted = velmo::BehaviorText(exclusive, foreground, immediate);
+        const std::string wanted(velmo::BehaviorText(exclusive, foreground, immediate).View());
         EXPECT_TRUE(velmo.WaitUntil([&] {
           return velmo.Control("BehaviorLabel").caption == wanted;
         })) << velmo.Control("BehaviorLabel").caption;
@@ -141,7 +141,7 @@ TEST_F(WindowTest, AcceleratorsChooseTheItems) {
       return group.itemIndex == c.item && group.focus;
     }));
   }
-  EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true));
+  EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true).View());
 }
 
 // The focus as the property shows it: the control that has it, "" for none or for several.
@@ -188,7 +188,7 @@ TEST_F(WindowTest, TabAndTheArrowsMoveAsInADialog) {
       return group.itemIndex == arrow.item && group.focus;
     }));
     EXPECT_EQ(velmo.Control("BehaviorLabel").caption,
-              velmo::BehaviorText(arrow.item == 0, true, true));
+              velmo::BehaviorText(arrow.item == 0, true, true).View());
   }
   velmo.Key("x", "Alt_L");
   EXPECT_EQ(velmo.WaitForExit(), 0) << "Alt+X ends the program";

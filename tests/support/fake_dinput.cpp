@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace fake {
 
@@ -153,10 +152,6 @@ void DirectInputWorld::AnswerAlways(Call call, dinput::HRESULT result) {
   always_[call] = result;
 }
 
-void DirectInputWorld::ThrowOn(Call call) {
-  throwing_.insert(call);
-}
-
 void DirectInputWorld::QueueState(const dinput::DIMOUSESTATE2& state) {
   states_.push_back(state);
 }
@@ -193,7 +188,6 @@ int DirectInputWorld::ObjectsCreated() const {
 }
 
 dinput::HRESULT DirectInputWorld::Take(Call call) {
-  if (throwing_.count(call)) throw std::runtime_error("the fake was told to throw");
   auto queued = answers_.find(call);
   if (queued != answers_.end() && !queued->second.empty()) {
     const dinput::HRESULT result = queued->second.front();

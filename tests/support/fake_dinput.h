@@ -7,7 +7,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "dinput/dinput8.h"
@@ -58,9 +57,6 @@ class DirectInputWorld {
   // (or the answer given to AnswerAlways).
   void Answer(Call call, dinput::HRESULT result);
   void AnswerAlways(Call call, dinput::HRESULT result);
-  // From now on the call throws a C++ exception once it has been recorded, as a failure of the
-  // program's own would.
-  void ThrowOn(Call call);
 
   // What the next reads deliver.
   void QueueState(const dinput::DIMOUSESTATE2& state);
@@ -99,7 +95,6 @@ class DirectInputWorld {
  private:
   std::map<Call, std::deque<dinput::HRESULT>> answers_;
   std::map<Call, dinput::HRESULT> always_;
-  std::set<Call> throwing_;
   std::vector<CallRecord> calls_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::deque<dinput::DIMOUSESTATE2> states_;

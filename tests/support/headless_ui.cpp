@@ -1,5 +1,7 @@
 #include "headless_ui.h"
 
+#include <chrono>
+
 #include "ui/backend.h"
 
 namespace headless {
@@ -14,7 +16,6 @@ class FormPeer final : public ui::TFormPeer {
   void Show() override {}
   // Synchronous here: there is no message queue to post the close to.
   void Close() override { form_.WindowDestroyed(); }
-  void Destroy() override { form_.WindowDestroyed(); }
   void SetTimer(unsigned id, unsigned milliseconds) override {
     record.RunningTimers[id] = milliseconds;
   }
@@ -56,6 +57,12 @@ FormRecord& RecordOf(const ui::TForm& form) {
 namespace ui::backend {
 
 void InitializeApplication() {}
+
+std::uint64_t SteadyMilliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
 
 // Nobody to tell: a test that starts the program this way wants it to stop.
 bool ReportStartupProblem(std::string_view) {

@@ -120,7 +120,7 @@ class BehaviorTextTest : public testing::TestWithParam<Combination> {};
 
 TEST_P(BehaviorTextTest, ComposesParagraphsForSettings) {
   const Combination& c = GetParam();
-  EXPECT_EQ(BehaviorText(c.exclusive, c.foreground, c.immediate), c.expected);
+  EXPECT_EQ(BehaviorText(c.exclusive, c.foreground, c.immediate).View(), c.expected);
 }
 
 // Background exclusive access is refused by DirectInput, so the data style must not leak into

@@ -28,6 +28,15 @@ velmo::CommandLine Parse(std::vector<std::string> arguments) {
   return line;
 }
 
+std::string Problem(const velmo::CommandLine& line) {
+  struct {
+    std::string text;
+    void Append(std::string_view piece) { text += piece; }
+  } out;
+  velmo::AppendProblem(out, line);
+  return out.text;
+}
+
 TEST(CommandLineTest, ReadsTheOptionsTheProgramKnows) {
   const Case cases[] = {
       {{}, Action::Run, nullptr},
@@ -53,8 +62,9 @@ TEST(CommandLineTest, ReadsTheOptionsTheProgramKnows) {
 }
 
 TEST(CommandLineTest, SaysWhatWasWrong) {
-  EXPECT_EQ(Parse({"--log"}).problem, "--log needs a file name");
-  EXPECT_EQ(Parse({"-x"}).problem, "unknown argument \"-x\"");
+  EXPECT_EQ(Problem(Parse({"--log"})), "--log needs a file name");
+  EXPECT_EQ(Problem(Parse({"-x"})), "unknown argument \"-x\"");
+  EXPECT_EQ(Problem(Parse({""})), "unknown argument \"\"");
 }
 
 }  // namespace

@@ -14,6 +14,24 @@ namespace {
 
 using fake::Call;
 
+// The log's lines are written piece by piece; here into a string.
+struct TStringOut {
+  std::string text;
+  void Append(std::string_view piece) { text += piece; }
+};
+
+std::string LogLine(std::uint64_t milliseconds, std::string_view text) {
+  TStringOut out;
+  velmo::AppendLogLine(out, milliseconds, text);
+  return out.text;
+}
+
+std::string LogLine(std::uint64_t milliseconds, std::string_view caption, std::string_view text) {
+  TStringOut out;
+  velmo::AppendLogLine(out, milliseconds, caption, text);
+  return out.text;
+}
+
 TEST(LogLineTest, EscapesLineBreaksAndBackslashesOnly) {
   struct Case {
     const char* text;
@@ -27,9 +45,9 @@ TEST(LogLineTest, EscapesLineBreaksAndBackslashesOnly) {
       {"\\r", "\\\\r"},
   };
   for (const Case& c : cases) {
-    std::string out;
+    TStringOut out;
     velmo::AppendEscaped(out, c.text);
-    EXPECT_EQ(out, c.written) << c.text;
+    EXPECT_EQ(out.text, c.written) << c.text;
   }
 }
 
@@ -38,12 +56,11 @@ TEST(LogLineTest, StartsWithTheTimeAndTheKind) {
     std::string line;
     const char* expected;
   } const cases[] = {
-      {velmo::LogLine(0, ""), "0 data \n"},
-      {velmo::LogLine(12, "X3 Y-2 "), "12 data X3 Y-2 \n"},
-      {velmo::LogLine(18446744073709551615u, "Unacquired"),
-       "18446744073709551615 data Unacquired\n"},
-      {velmo::LogLine(5000, "Mouse", "first\r\nsecond"), "5000 box Mouse: first\\r\\nsecond\n"},
-      {velmo::LogLine(7, "a\nb", ""), "7 box a\\nb: \n"},
+      {LogLine(0, ""), "0 data \n"},
+      {LogLine(12, "X3 Y-2 "), "12 data X3 Y-2 \n"},
+      {LogLine(18446744073709551615u, "Unacquired"), "18446744073709551615 data Unacquired\n"},
+      {LogLine(5000, "Mouse", "first\r\nsecond"), "5000 box Mouse: first\\r\\nsecond\n"},
+      {LogLine(7, "a\nb", ""), "7 box a\\nb: \n"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
 }

@@ -96,7 +96,7 @@ TEST_P(RecoveryTest, AFailedReadTriesToAcquireAgain) {
   // A line from a good read first, to see whether the recovery leaves it.
   world.QueueEvents({Event(0, 5)});
   Tick();
-  const std::string before = form->DataText.Caption();
+  const std::string before(form->DataText.Caption());
 
   world.Answer(read, recovery.readResult);
   for (std::size_t i = 0; i + 1 < recovery.acquireResults.size(); ++i)

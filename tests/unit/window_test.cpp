@@ -11,7 +11,7 @@ TEST_F(WindowTest, StartsWithTheFirstChoicesAndTheNoDeviceTexts) {
   EXPECT_EQ(form->CooperativeLevelRadioGroup.ItemIndex(), 0);
   EXPECT_EQ(form->BackgroundRadioGroup.ItemIndex(), 0);
   EXPECT_EQ(form->DataStyleRadioGroup.ItemIndex(), 0);
-  EXPECT_EQ(form->BehaviorLabel.Caption(), velmo::BehaviorText(true, true, true));
+  EXPECT_EQ(form->BehaviorLabel.Caption(), velmo::BehaviorText(true, true, true).View());
   EXPECT_EQ(form->CreateDeviceButton.Caption(), "&Create Device");
   EXPECT_EQ(form->DataText.Caption(), kNoDevicePrompt);
   EXPECT_EQ(form->HelpTextLabel.Caption(), "HelpTextLabel");
@@ -28,7 +28,7 @@ TEST_F(WindowTest, EveryChoiceRebuildsTheBehaviourText) {
       for (int immediate = 0; immediate < 2; ++immediate) {
         Choose({exclusive == 1, foreground == 1, immediate == 1});
         EXPECT_EQ(form->BehaviorLabel.Caption(),
-                  velmo::BehaviorText(exclusive == 1, foreground == 1, immediate == 1))
+                  velmo::BehaviorText(exclusive == 1, foreground == 1, immediate == 1).View())
             << "exclusive " << exclusive << " foreground " << foreground << " immediate "
             << immediate;
       }
@@ -41,7 +41,7 @@ TEST_F(WindowTest, ClicksOnTheGroupsAndTheBehaviourBoxRefresh) {
     form->BehaviorLabel.SetCaption("stale");
     form->DataText.SetCaption("stale");
     control->Click();
-    EXPECT_EQ(form->BehaviorLabel.Caption(), velmo::BehaviorText(true, true, true))
+    EXPECT_EQ(form->BehaviorLabel.Caption(), velmo::BehaviorText(true, true, true).View())
         << control->Name();
     EXPECT_EQ(form->DataText.Caption(), kNoDevicePrompt) << control->Name();
   }
@@ -61,7 +61,7 @@ TEST_F(WindowTest, AnOpenDeviceLocksTheSettingsAndBlanksTheDataLine) {
   EXPECT_FALSE(form->CooperativeLevelRadioGroup.Enabled());
   EXPECT_FALSE(form->BackgroundRadioGroup.Enabled());
   EXPECT_FALSE(form->DataStyleRadioGroup.Enabled());
-  EXPECT_EQ(form->BehaviorLabel.Caption(), velmo::BehaviorText(false, true, false));
+  EXPECT_EQ(form->BehaviorLabel.Caption(), velmo::BehaviorText(false, true, false).View());
   // The hint is for an exclusive hold only.
   EXPECT_EQ(form->HelpTextLabel.Caption(), "HelpTextLabel");
 }

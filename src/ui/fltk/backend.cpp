@@ -1,6 +1,7 @@
 // The FLTK backend: the form's window and its controls as FLTK widgets on the X display.
 #include "ui/backend.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,12 @@ void InitializeApplication() {
   // draw themselves after the Windows program's.
   Fl::scheme("base");
   Fl::background(fltk::kFaceGrey, fltk::kFaceGrey, fltk::kFaceGrey);
+}
+
+std::uint64_t SteadyMilliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 bool ReportStartupProblem(std::string_view text) {

@@ -9,6 +9,7 @@
 #include "ui/fltk/message_box.h"
 #include "ui/fltk/published_state.h"
 #include "ui/fltk/widget_control.h"
+#include "ui/text.h"
 
 // After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/Fl.H>
@@ -73,7 +74,7 @@ TFormWindow::TFormWindow(TForm& form)
   window_ =
       std::make_unique<TDialogWindow>(*this, scale_(spec.ClientWidth), scale_(spec.ClientHeight));
   window_->end();
-  window_->copy_label(spec.Caption.c_str());
+  window_->copy_label(TText(spec.Caption).CString());
   window_->position(spec.Left, spec.Top);
   // A dialog frame: not resizable.
   window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());

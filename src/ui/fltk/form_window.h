@@ -27,8 +27,6 @@ class TFormWindow final : public TFormPeer {
   void ControlsCreated() override {}
   void Show() override;
   void Close() override;
-  // Closing is immediate here already.
-  void Destroy() override { Close(); }
   void SetTimer(unsigned id, unsigned milliseconds) override { timers_.Set(id, milliseconds); }
   void KillTimer(unsigned id) override { timers_.Kill(id); }
   void ShowMessageBox(std::string_view text, std::string_view caption, TMessageIcon icon) override;

@@ -5,8 +5,7 @@
 
 #include <commctrl.h>
 
-#include <string>
-
+#include "ui/text.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_window.h"
 
@@ -20,8 +19,18 @@ void InitializeApplication() {
 
 // A program without a console: the box is the only way the user hears of it.
 bool ReportStartupProblem(std::string_view text) {
-  MessageBoxA(nullptr, std::string(text).c_str(), "Velmo", MB_OK | MB_ICONERROR);
+  MessageBoxA(nullptr, TText(text).CString(), "Velmo", MB_OK | MB_ICONERROR);
   return true;
+}
+
+// The performance counter: on every Windows from XP on, unlike GetTickCount64.
+std::uint64_t SteadyMilliseconds() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  const std::uint64_t perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
+  const std::uint64_t ticks = static_cast<std::uint64_t>(counter.QuadPart);
+  return ticks / perSecond * 1000 + ticks % perSecond * 1000 / perSecond;
 }
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {

@@ -6,7 +6,7 @@ namespace ui::win32 {
 
 HWND CreateChildWindow(const TChildWindowSpec& spec, const TFormWindow& form) {
   const TRect bounds = form.Scale()(spec.Bounds);
-  HWND window = CreateWindowExA(spec.ExStyle, spec.ClassName, spec.Caption.c_str(),
+  HWND window = CreateWindowExA(spec.ExStyle, spec.ClassName, spec.Caption,
                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.Style, bounds.Left,
                                 bounds.Top, bounds.Width, bounds.Height, spec.Parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)),

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "ui/layout.h"
 
 namespace ui::win32 {
@@ -16,7 +14,7 @@ struct TChildWindowSpec {
   const char* ClassName;
   DWORD Style;  // beyond WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS
   DWORD ExStyle;
-  const std::string& Caption;
+  const char* Caption;
   TRect Bounds;  // design pixels, relative to the parent's client area
   HWND Parent;
   int Id;

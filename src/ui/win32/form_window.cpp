@@ -1,9 +1,7 @@
 #include "ui/win32/form_window.h"
 
-#include <string>
-
-#include "ui/guard.h"
 #include "ui/placement.h"
+#include "ui/text.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/stacking.h"
@@ -32,13 +30,13 @@ POINT OnScreen(const TFormSpec& spec, const RECT& frame) {
   return {placed.Left, placed.Top};
 }
 
-LRESULT ControlColors(HDC dc) {
+}  // namespace
+
+HBRUSH TFormWindow::PrepareControlColors(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(TFormWindow::Background());
+  return Background();
 }
-
-}  // namespace
 
 void TFormWindow::RegisterWindowClass() {
   WNDCLASSEXA windowClass{};
@@ -59,9 +57,9 @@ TFormWindow::TFormWindow(TForm& form)
   RECT frame{0, 0, scale_(spec.ClientWidth), scale_(spec.ClientHeight)};
   AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
   const POINT at = OnScreen(spec, frame);
-  window_ = CreateWindowExA(FormExStyle, FormClassName, spec.Caption.c_str(), FormStyle, at.x, at.y,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
+  window_ = CreateWindowExA(FormExStyle, FormClassName, TText(spec.Caption).CString(), FormStyle,
+                            at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                            nullptr, GetModuleHandleA(nullptr), nullptr);
   // Attached only now: the form is still being constructed while the window is created.
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
@@ -86,10 +84,6 @@ void TFormWindow::Close() {
   if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
 }
 
-void TFormWindow::Destroy() {
-  if (window_) DestroyWindow(window_);
-}
-
 // Without a window these would start thread timers instead.
 void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
   if (window_) ::SetTimer(window_, id, milliseconds, nullptr);
@@ -101,14 +95,17 @@ void TFormWindow::KillTimer(unsigned id) {
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,
                                  TMessageIcon icon) {
-  MessageBoxA(window_, std::string(text).c_str(), std::string(caption).c_str(),
+  MessageBoxA(window_, TText(text).CString(), TText(caption).CString(),
               MB_OK | (icon == TMessageIcon::Error ? MB_ICONERROR : 0));
 }
 
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!self) return DefWindowProcA(window, msg, wParam, lParam);
-  return Guarded(self->form_, LRESULT{0}, [&] { return self->Message(msg, wParam, lParam); });
+  // No exception can reach user32 from here: the program is built without them, and its own
+  // operator new ends the program instead of throwing (tests/binary checks the link for any
+  // exception machinery).
+  return self->Message(msg, wParam, lParam);
 }
 
 LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -121,7 +118,7 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return ControlColors(reinterpret_cast<HDC>(wParam));
+      return reinterpret_cast<LRESULT>(PrepareControlColors(reinterpret_cast<HDC>(wParam)));
     case WM_NEXTDLGCTL:
       MoveFocus(wParam, lParam);
       return 0;
@@ -140,9 +137,8 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
-      // First, so that the loop ends even if OnDestroy fails.
-      PostQuitMessage(0);
       form_.WindowDestroyed();
+      PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {
       HWND window = window_;

@@ -15,6 +15,8 @@ class TFormWindow final : public TFormPeer {
   static void RegisterWindowClass();
   // What every control paints behind itself.
   static HBRUSH Background() { return GetSysColorBrush(COLOR_BTNFACE); }
+  // The colours every control draws its text in, set on its DC; returns its background brush.
+  static HBRUSH PrepareControlColors(HDC dc);
 
   explicit TFormWindow(TForm& form);
   ~TFormWindow() override;
@@ -23,14 +25,13 @@ class TFormWindow final : public TFormPeer {
   void ControlsCreated() override;
   void Show() override;
   void Close() override;
-  void Destroy() override;
   void SetTimer(unsigned id, unsigned milliseconds) override;
   void KillTimer(unsigned id) override;
   void ShowMessageBox(std::string_view text, std::string_view caption, TMessageIcon icon) override;
 
   HWND Window() const { return window_; }
-  TForm& Form() const { return form_; }
   HFONT Font() const { return font_.Handle(); }
+  SIZE TextSize(std::string_view text, UINT format) const { return font_.TextSize(text, format); }
   const TScale& Scale() const { return scale_; }
 
  private:

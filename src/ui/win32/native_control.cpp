@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ui/guard.h"
 #include "ui/win32/child_window.h"
 #include "ui/win32/control_ids.h"
 
@@ -31,9 +30,10 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
   HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
   // Every control is a group of its own for the arrow keys, which move only within a group: a
   // radio group's items form one inside it, and nothing else is reached by an arrow.
-  window_ = CreateChildWindow({windowClass.Name, windowClass.Style | WS_GROUP, windowClass.ExStyle,
-                               control.Caption(), control.Bounds(), parent, ControlId(index_)},
-                              form_);
+  window_ =
+      CreateChildWindow({windowClass.Name, windowClass.Style | WS_GROUP, windowClass.ExStyle,
+                         control.CaptionCString(), control.Bounds(), parent, ControlId(index_)},
+                        form_);
   SetPropA(window_, PeerProperty, this);
   SetWindowSubclass(window_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -65,7 +65,7 @@ TNativeControl* TNativeControl::OwnerOf(HWND window) {
 void TNativeControl::Notified(HWND, unsigned) {}
 
 void TNativeControl::CaptionChanged() {
-  SetWindowTextA(window_, control_.Caption().c_str());
+  SetWindowTextA(window_, control_.CaptionCString());
 }
 
 void TNativeControl::EnabledChanged() {
@@ -87,8 +87,8 @@ LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wPar
     peer->Detach(window);
     return DefSubclassProc(window, msg, wParam, lParam);
   }
-  return Guarded(peer->Form().Form(), LRESULT{0},
-                 [&] { return peer->Message(msg, wParam, lParam); });
+  // As for the form's window procedure: nothing that runs here can throw.
+  return peer->Message(msg, wParam, lParam);
 }
 
 }  // namespace ui::win32

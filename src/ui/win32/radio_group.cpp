@@ -1,8 +1,9 @@
 // A radio group: its caption on a frame, its items in one column of radio buttons inside it. The
 // group's item index is what counts: the buttons report clicks, and are set to show the index.
 #include <algorithm>
-#include <vector>
+#include <memory>
 
+#include "ui/text.h"
 #include "ui/win32/child_window.h"
 #include "ui/win32/container.h"
 #include "ui/win32/control_ids.h"
@@ -24,32 +25,35 @@ TRect ItemBounds(const TRect& frame, int k, int n) {
 
 class TRadioGroupPeer final : public TContainer {
  public:
-  TRadioGroupPeer(TRadioGroup& group, TForm& form) : TContainer(group, form), group_(group) {
-    const int count = static_cast<int>(group.Items().size());
-    for (int k = 0; k < count; ++k) {
+  TRadioGroupPeer(TRadioGroup& group, TForm& form)
+      : TContainer(group, form),
+        group_(group),
+        count_(static_cast<int>(group.Items().size())),
+        items_(new HWND[count_]) {
+    for (int k = 0; k < count_; ++k) {
       // WS_GROUP on the first item alone makes the arrow keys cycle through this group's items,
       // up to the next control, which starts a group of its own; the dialog keys select an
       // automatic radio button as they move to it.
       const DWORD style = BS_AUTORADIOBUTTON | (k == 0 ? WS_GROUP : 0);
-      items_.push_back(CreateChildWindow(
-          {"BUTTON", style, 0, group.Items()[k], ItemBounds(group.Bounds(), k, count), Window(),
-           RadioItemId(Index(), k)},
-          Form()));
+      items_[k] = CreateChildWindow(
+          {"BUTTON", style, 0, TText(group.Items()[k]).CString(),
+           ItemBounds(group.Bounds(), k, count_), Window(), RadioItemId(Index(), k)},
+          Form());
     }
     ItemIndexChanged();
   }
 
   void Notified(HWND from, unsigned code) override {
-    const auto item = std::find(items_.begin(), items_.end(), from);
-    if (code == BN_CLICKED && item != items_.end())
-      group_.SetItemIndex(static_cast<int>(item - items_.begin()));
+    const auto item = std::find(Items().begin(), Items().end(), from);
+    if (code == BN_CLICKED && item != Items().end())
+      group_.SetItemIndex(static_cast<int>(item - Items().begin()));
   }
 
   // Only the entry item is a tab stop, so that Tab enters the group on it.
   void ItemIndexChanged() override {
     if (!Window()) return;
     const int tabStop = EntryItem();
-    for (int k = 0; k < static_cast<int>(items_.size()); ++k) {
+    for (int k = 0; k < count_; ++k) {
       SendMessageA(items_[k], BM_SETCHECK, k == group_.ItemIndex() ? BST_CHECKED : BST_UNCHECKED,
                    0);
       const LONG_PTR style = GetWindowLongPtrA(items_[k], GWL_STYLE);
@@ -61,11 +65,11 @@ class TRadioGroupPeer final : public TContainer {
   void EnabledChanged() override {
     TContainer::EnabledChanged();
     if (!Window()) return;
-    for (HWND item : items_) EnableWindow(item, group_.Enabled());
+    for (HWND item : Items()) EnableWindow(item, group_.Enabled());
   }
 
   void Focus() override {
-    if (Window() && !items_.empty()) SetFocus(items_[EntryItem()]);
+    if (Window() && count_ > 0) SetFocus(items_[EntryItem()]);
   }
 
  private:
@@ -74,8 +78,11 @@ class TRadioGroupPeer final : public TContainer {
     return group_.ItemIndex() == TRadioGroup::NoItem ? 0 : group_.ItemIndex();
   }
 
+  std::span<const HWND> Items() const { return {items_.get(), static_cast<std::size_t>(count_)}; }
+
   TRadioGroup& group_;
-  std::vector<HWND> items_;  // children of the frame, destroyed with it
+  int count_;
+  std::unique_ptr<HWND[]> items_;  // children of the frame, destroyed with it
 };
 
 }  // namespace

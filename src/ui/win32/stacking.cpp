@@ -3,9 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <map>
-#include <utility>
-#include <vector>
+#include <memory>
 
 #include "ui/win32/native_control.h"
 
@@ -16,29 +14,35 @@ bool PaintedOnParent(const TControl& control) {
   return control.Kind() == TControlKind::Label || control.Kind() == TControlKind::Bevel;
 }
 
+// Where a control goes, top first: a band, then a position within the band.
+struct TStackRank {
+  int Band;
+  int Position;
+  const TControl* Control;
+
+  bool operator<(const TStackRank& other) const {
+    return Band != other.Band ? Band < other.Band : Position < other.Position;
+  }
+};
+
+TStackRank RankOf(const TControl& control, int index) {
+  if (PaintedOnParent(control)) return {2, -index, &control};
+  if (control.TabOrder() >= 0) return {0, control.TabOrder(), &control};
+  return {1, index, &control};
+}
+
 }  // namespace
 
 void StackControls(const TForm& form) {
-  const auto& controls = form.Controls();
-  // (band, position within the band), top first.
-  std::vector<std::pair<std::pair<int, int>, const TControl*>> order;
-  for (int index = 0; index < static_cast<int>(controls.size()); ++index) {
-    const TControl& control = *controls[index];
-    if (PaintedOnParent(control))
-      order.push_back({{2, -index}, &control});
-    else if (control.TabOrder() >= 0)
-      order.push_back({{0, control.TabOrder()}, &control});
-    else
-      order.push_back({{1, index}, &control});
-  }
-  std::sort(order.begin(), order.end());
-
-  std::map<HWND, HWND> lowestPlaced;  // per parent window
-  for (const auto& [rank, control] : order) {
-    HWND window = TNativeControl::Of(*control).Window();
-    HWND& above = lowestPlaced.try_emplace(GetParent(window), HWND_TOP).first->second;
-    SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    above = window;
+  const auto controls = form.Controls();
+  const int count = static_cast<int>(controls.size());
+  const std::unique_ptr<TStackRank[]> order(new TStackRank[count]);
+  for (int index = 0; index < count; ++index) order[index] = RankOf(*controls[index], index);
+  std::sort(order.get(), order.get() + count);
+  // Each window in turn goes to the bottom of its siblings, so that the first ends on top.
+  for (int rank = 0; rank < count; ++rank) {
+    HWND window = TNativeControl::Of(*order[rank].Control).Window();
+    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 

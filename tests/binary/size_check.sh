@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks that a built velmo.exe stays small and self-contained:
+#   - no larger than the given number of bytes;
+#   - importing from system DLLs only (no MinGW runtime DLL beside it);
+#   - still relocatable, so that ASLR can move it (--dynamicbase and a .reloc section);
+#   - with no exception machinery linked in (throw, unwinder, personality routines), which the
+#     program is built without and which alone would cost it tens of KiB again.
+#
+# Usage: size_check.sh OBJDUMP EXE MAP MAX_BYTES
+set -euo pipefail
+if (($# != 4)); then
+  echo "usage: $0 OBJDUMP EXE MAP MAX_BYTES" >&2
+  exit 2
+fi
+objdump=$1 exe=$2 map=$3 max_bytes=$4
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+size=$(stat -c %s "$exe")
+echo "$(basename "$exe"): $size bytes (limit $max_bytes)"
+((size <= max_bytes)) || fail "$size bytes is more than $max_bytes"
+
+headers=$("$objdump" -p -h "$exe")
+
+# DLLs every Windows from XP on has in its system directory.
+system_dlls='^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|oleaut32)\.dll$'
+dlls=$(awk '/DLL Name:/ { print $3 }' <<<"$headers")
+[[ -n $dlls ]] || fail "no import table found"
+while read -r dll; do
+  [[ -z $dll ]] && continue
+  echo "imports $dll"
+  grep -qiE "$system_dlls" <<<"$dll" || fail "$dll is not a system DLL"
+done <<<"$dlls"
+
+characteristics=$(awk '/^DllCharacteristics/ { print $2 }' <<<"$headers")
+((0x$characteristics & 0x40)) || fail "not built with --dynamicbase (DllCharacteristics $characteristics)"
+grep -qE '^ +[0-9]+ \.reloc ' <<<"$headers" || fail "no .reloc section: the exe cannot be moved"
+
+# The map lists every archive member the link took, with the symbol it was taken for, and every
+# symbol placed; discarded sections are left out of the search.
+linked=$(sed '/^Discarded input sections/,/^Memory Configuration/d' "$map")
+machinery='__cxa_throw|__cxa_begin_catch|__cxa_allocate_exception|_Unwind_[A-Za-z]+|__gxx_personality_[a-z0-9]+|__gcc_personality_[a-z0-9]+|libgcc_eh\.a\([^)]*\)'
+found=$(grep -oE "$machinery" <<<"$linked" | sort -u | tr '\n' ' ' || true)
+[[ -z $found ]] || fail "exception machinery is linked in: $found"
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
