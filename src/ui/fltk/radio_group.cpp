@@ -11,21 +11,10 @@
 #include "ui/fltk/framed_group.h"
 #include "ui/fltk/radio_item.h"
 #include "ui/fltk/widget_control.h"
+#include "ui/radio_items.h"
 
 namespace ui::fltk {
 namespace {
-
-// The height of the form's text at 96 dpi, which the items are laid out around.
-constexpr int DesignTextHeight = 13;
-
-// Where item k of n sits in a frame of this size, in design pixels relative to the frame: the
-// rows share the height below the caption, and the part that does not divide evenly is split
-// above and below them.
-TRect ItemBounds(const TRect& frame, int k, int n) {
-  const int rows = frame.Height - DesignTextHeight - 5;
-  const int rowHeight = rows / n;
-  return {8, DesignTextHeight + 1 + (rows % n) / 2 + k * rowHeight, frame.Width - 10, rowHeight};
-}
 
 class TRadioFrame final : public TFramedGroup {
  public:
@@ -73,7 +62,7 @@ class TRadioGroupPeer final : public TWidgetControl {
         group_(group) {
     const int count = static_cast<int>(group.Items().size());
     for (int k = 0; k < count; ++k) {
-      TRect box = Form().Scale()(ItemBounds(group.Bounds(), k, count));
+      TRect box = Form().Scale()(RadioItemBounds(group.Bounds(), k, count));
       auto* item = new TRadioItem(Form().Font(), Widget().x() + box.Left, Widget().y() + box.Top,
                                   box.Width, box.Height);
       item->copy_label(DisplayText(group.Items()[k]).c_str());

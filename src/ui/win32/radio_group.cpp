@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/radio_items.h"
 #include "ui/text.h"
 #include "ui/win32/child_window.h"
 #include "ui/win32/container.h"
@@ -11,17 +12,6 @@
 
 namespace ui::win32 {
 namespace {
-
-// The height of the form's text at 96 dpi, which the items are laid out around.
-constexpr int DesignTextHeight = 13;
-
-// Where item k of n sits in a frame of this size: the rows share the height below the caption,
-// and the part that does not divide evenly is split above and below them.
-TRect ItemBounds(const TRect& frame, int k, int n) {
-  const int rows = frame.Height - DesignTextHeight - 5;
-  const int rowHeight = rows / n;
-  return {8, DesignTextHeight + 1 + (rows % n) / 2 + k * rowHeight, frame.Width - 10, rowHeight};
-}
 
 class TRadioGroupPeer final : public TContainer {
  public:
@@ -37,7 +27,7 @@ class TRadioGroupPeer final : public TContainer {
       const DWORD style = BS_AUTORADIOBUTTON | (k == 0 ? WS_GROUP : 0);
       items_[k] = CreateChildWindow(
           {"BUTTON", style, 0, TText(group.Items()[k]).CString(),
-           ItemBounds(group.Bounds(), k, count_), Window(), RadioItemId(Index(), k)},
+           RadioItemBounds(group.Bounds(), k, count_), Window(), RadioItemId(Index(), k)},
           Form());
     }
     ItemIndexChanged();
