@@ -56,8 +56,13 @@ std::vector<std::string> TDataLineRecorder::Shown() const {
   return shown_;
 }
 
+// Read afresh rather than taken from the watcher, which on a loaded machine may not have looked
+// since the caller last saw the label change: a stale text would start the new record.
 void TDataLineRecorder::Restart() {
+  std::string now;
+  const bool read = ReadText(dataText_, now);
   const TLock lock(lock_);
+  if (read) latest_ = now;
   shown_.assign(1, latest_);
 }
 
