@@ -125,6 +125,13 @@ struct DIMOUSESTATE2 {
   BYTE rgbButtons[8];
 };
 
+// Where each of the mouse's objects lies in its state record; a buffered event's dwOfs names its
+// object by the same offset.
+inline constexpr DWORD DIMOFS_X = offsetof(DIMOUSESTATE2, lX);
+inline constexpr DWORD DIMOFS_Y = offsetof(DIMOUSESTATE2, lY);
+inline constexpr DWORD DIMOFS_Z = offsetof(DIMOUSESTATE2, lZ);
+inline constexpr DWORD DIMOFS_BUTTON0 = offsetof(DIMOUSESTATE2, rgbButtons);
+
 struct DIDEVICEOBJECTDATA {
   DWORD dwOfs;
   DWORD dwData;

@@ -10,18 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace velmo {
+#include "window/decimal.h"
 
-template <class Out>
-void AppendDecimal(Out& out, std::uint64_t value) {
-  char digits[20];
-  char* first = digits + sizeof digits;
-  do {
-    *--first = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  out.Append({first, static_cast<std::size_t>(digits + sizeof digits - first)});
-}
+namespace velmo {
 
 template <class Out>
 void AppendEscaped(Out& out, std::string_view text) {

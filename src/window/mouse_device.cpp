@@ -10,15 +10,16 @@ namespace {
 using dinput::DIDFT_ANYAXIS;
 using dinput::DIDFT_ANYBUTTON;
 using dinput::DIDFT_OPTIONAL;
+using dinput::DIMOFS_BUTTON0;
 
 constexpr dinput::DIOBJECTDATAFORMAT kMouseObjects[] = {
-    {&dinput::GUID_XAxis, 0, DIDFT_ANYAXIS, 0},
-    {&dinput::GUID_YAxis, 4, DIDFT_ANYAXIS, 0},
-    {&dinput::GUID_ZAxis, 8, DIDFT_OPTIONAL | DIDFT_ANYAXIS, 0},
-    {nullptr, 12, DIDFT_ANYBUTTON, 0},
-    {nullptr, 13, DIDFT_ANYBUTTON, 0},
-    {nullptr, 14, DIDFT_OPTIONAL | DIDFT_ANYBUTTON, 0},
-    {nullptr, 15, DIDFT_OPTIONAL | DIDFT_ANYBUTTON, 0},
+    {&dinput::GUID_XAxis, dinput::DIMOFS_X, DIDFT_ANYAXIS, 0},
+    {&dinput::GUID_YAxis, dinput::DIMOFS_Y, DIDFT_ANYAXIS, 0},
+    {&dinput::GUID_ZAxis, dinput::DIMOFS_Z, DIDFT_OPTIONAL | DIDFT_ANYAXIS, 0},
+    {nullptr, DIMOFS_BUTTON0 + 0, DIDFT_ANYBUTTON, 0},
+    {nullptr, DIMOFS_BUTTON0 + 1, DIDFT_ANYBUTTON, 0},
+    {nullptr, DIMOFS_BUTTON0 + 2, DIDFT_OPTIONAL | DIDFT_ANYBUTTON, 0},
+    {nullptr, DIMOFS_BUTTON0 + 3, DIDFT_OPTIONAL | DIDFT_ANYBUTTON, 0},
 };
 
 // The record sizes are taken from the records themselves: on 64-bit Windows the pointers in

@@ -12,10 +12,10 @@ struct ExpectedObject {
 };
 
 constexpr ExpectedObject kMouseObjects[] = {
-    {&GUID_XAxis, kOffsetX, DIDFT_ANYAXIS},         {&GUID_YAxis, kOffsetY, DIDFT_ANYAXIS},
-    {&GUID_ZAxis, kOffsetZ, DIDFT_ANYAXIS},         {nullptr, kOffsetButtons + 0, DIDFT_ANYBUTTON},
-    {nullptr, kOffsetButtons + 1, DIDFT_ANYBUTTON}, {nullptr, kOffsetButtons + 2, DIDFT_ANYBUTTON},
-    {nullptr, kOffsetButtons + 3, DIDFT_ANYBUTTON},
+    {&GUID_XAxis, DIMOFS_X, DIDFT_ANYAXIS},         {&GUID_YAxis, DIMOFS_Y, DIDFT_ANYAXIS},
+    {&GUID_ZAxis, DIMOFS_Z, DIDFT_ANYAXIS},         {nullptr, DIMOFS_BUTTON0 + 0, DIDFT_ANYBUTTON},
+    {nullptr, DIMOFS_BUTTON0 + 1, DIDFT_ANYBUTTON}, {nullptr, DIMOFS_BUTTON0 + 2, DIDFT_ANYBUTTON},
+    {nullptr, DIMOFS_BUTTON0 + 3, DIDFT_ANYBUTTON},
 };
 constexpr DWORD kMouseObjectCount = sizeof kMouseObjects / sizeof kMouseObjects[0];
 

@@ -43,8 +43,8 @@ void MouseInput::Motion(double dx, double dy, DWORD timeStamp) {
   stateY_.sum += dy;
   eventX_.sum += dx;
   eventY_.sum += dy;
-  if (const LONG x = eventX_.TakeWhole()) events_.Push(kOffsetX, static_cast<DWORD>(x), timeStamp);
-  if (const LONG y = eventY_.TakeWhole()) events_.Push(kOffsetY, static_cast<DWORD>(y), timeStamp);
+  if (const LONG x = eventX_.TakeWhole()) events_.Push(DIMOFS_X, static_cast<DWORD>(x), timeStamp);
+  if (const LONG y = eventY_.TakeWhole()) events_.Push(DIMOFS_Y, static_cast<DWORD>(y), timeStamp);
 }
 
 void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
@@ -53,14 +53,14 @@ void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
     if (!pressed) return;
     const LONG z = xButton == 4 ? kWheelNotch : -kWheelNotch;
     stateZ_ += z;
-    events_.Push(kOffsetZ, static_cast<DWORD>(z), timeStamp);
+    events_.Push(DIMOFS_Z, static_cast<DWORD>(z), timeStamp);
     return;
   }
   // A button the format has no object for is neither in the state nor among the events.
   const int index = ButtonIndex(xButton);
   if (index < 0 || index >= kFormatButtons) return;
   down_[index] = pressed;
-  events_.Push(kOffsetButtons + static_cast<DWORD>(index), pressed ? kDown : 0, timeStamp);
+  events_.Push(DIMOFS_BUTTON0 + static_cast<DWORD>(index), pressed ? kDown : 0, timeStamp);
 }
 
 void MouseInput::Reset() {

@@ -9,11 +9,6 @@
 
 namespace dinput::x11 {
 
-// Where the mouse data format puts each object, in the state record and as an event's dwOfs.
-inline constexpr DWORD kOffsetX = 0;
-inline constexpr DWORD kOffsetY = 4;
-inline constexpr DWORD kOffsetZ = 8;
-inline constexpr DWORD kOffsetButtons = 12;
 // The format has objects for the first four buttons only.
 inline constexpr int kFormatButtons = 4;
 
