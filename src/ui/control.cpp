@@ -15,10 +15,11 @@ TControl::TControl(const TControlSpec& spec, TControl* parent)
 
 TControl::~TControl() = default;
 
-void TControl::SetCaption(std::string_view caption) {
-  if (caption_.View() == caption) return;
+bool TControl::SetCaption(std::string_view caption) {
+  if (caption_.View() == caption) return false;
   caption_.Assign(caption);
   if (peer_) peer_->CaptionChanged();
+  return true;
 }
 
 void TControl::SetEnabled(bool enabled) {

@@ -30,8 +30,8 @@ class TControl {
 
   std::string_view Caption() const { return caption_.View(); }
   const char* CaptionCString() const { return caption_.CString(); }
-  // Writes through to the native widget only when the text differs.
-  void SetCaption(std::string_view caption);
+  // Writes through to the native widget only when the text differs; says whether it did.
+  bool SetCaption(std::string_view caption);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   void SetFocus();

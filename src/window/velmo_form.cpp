@@ -79,9 +79,7 @@ void TVelmoForm::RefreshControls() {
 }
 
 void TVelmoForm::ShowDataText(std::string_view text) {
-  if (DataText.Caption() == text) return;
-  DataText.SetCaption(text);
-  if (log_) log_->DataChanged(text);
+  if (DataText.SetCaption(text) && log_) log_->DataChanged(text);
 }
 
 // Logged before the box blocks, so that a reader of the log sees it while it is up.
