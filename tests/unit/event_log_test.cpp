@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "velmo_form_fixture.h"
 #include "window/event_log.h"
 #include "window/log_line.h"
@@ -87,7 +89,9 @@ TEST(EventLogTest, AFileThatCannotBeOpenedIsReportedAndNothingIsWritten) {
 class LoggedFormTest : public VelmoFormTest {
  protected:
   void SetUp() override {
-    path = ::testing::TempDir() + "velmo_event_log_test.log";
+    // A file of this process's own: the cases run as parallel processes, and the sanitizer build
+    // runs them again beside this one.
+    path = ::testing::TempDir() + "velmo_event_log_test." + std::to_string(getpid()) + ".log";
     fakeNow = 1000;
     log = std::make_unique<velmo::EventLog>(&FakeClock);
     ASSERT_TRUE(log->Open(path.c_str()));
