@@ -77,8 +77,11 @@ void CheckKind(TReport& report, HWND control, const TExpectedControl& expected) 
       break;
     case TKind::Label: {
       const LONG type = StyleOf(control) & SS_TYPEMASK;
-      report.Check(IsClass(control, "Static") && (type == SS_LEFT || type == SS_LEFTNOWORDWRAP),
+      // The program's own static class, whose windows keep their DCs.
+      report.Check(IsClass(control, "VelmoLabel") && (type == SS_LEFT || type == SS_LEFTNOWORDWRAP),
                    name + " is a left-aligned static text (class " + ClassOf(control) + ")");
+      report.Check((GetClassLongA(control, GCL_STYLE) & CS_OWNDC) != 0,
+                   name + " has a DC of its own");
       break;
     }
     case TKind::Bevel:

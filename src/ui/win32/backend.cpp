@@ -15,6 +15,7 @@ void InitializeApplication() {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&classes);
   win32::TFormWindow::RegisterWindowClass();
+  win32::RegisterLabelClass();
 }
 
 // A program without a console: the box is the only way the user hears of it.

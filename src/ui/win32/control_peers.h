@@ -7,6 +7,8 @@
 
 namespace ui::win32 {
 
+// Before the first label: the class its windows are of.
+void RegisterLabelClass();
 std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& label, TForm& form);
 std::unique_ptr<TControlPeer> CreateBevelPeer(TControl& bevel, TForm& form);
 std::unique_ptr<TControlPeer> CreateGroupBoxPeer(TControl& groupBox, TForm& form);

@@ -7,6 +7,10 @@
 // passes through DirectInput's message hook, and under Wine each costs a trip to its server:
 // measured there, that made a write of the data line cost half as much again. The static still
 // paints itself whenever the system asks it to, with the same font, colours and text flags.
+//
+// The data line is drawn twelve times a second, so a label is a static of a class of its own
+// that keeps a DC for each window: a common DC is reset at every release, and under Wine getting
+// one back and choosing the font into it again cost more than drawing the text.
 #include <algorithm>
 
 #include "ui/win32/control_peers.h"
@@ -19,10 +23,23 @@ namespace {
 // same ones makes the window exactly as big as what it draws, "&" included.
 constexpr UINT TextFormat = DT_LEFT | DT_EXPANDTABS;
 
+constexpr char LabelClassName[] = "VelmoLabel";
+// The plain static, should the class of our own not have been registered.
+const char* labelClass = "STATIC";
+
+// Text that DrawText, with the flags above, draws as it stands on one line from the top left
+// corner: no line break, tab or "&", and nothing that ExtTextOutA would convert to Unicode with
+// another code page than DrawTextA does.
+bool IsPlainLine(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    return c == '\r' || c == '\n' || c == '\t' || c == '&' || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
 class TLabelPeer final : public TNativeControl {
  public:
   TLabelPeer(TControl& label, TForm& form)
-      : TNativeControl(label, form, {"STATIC", SS_LEFTNOWORDWRAP, 0}) {
+      : TNativeControl(label, form, {labelClass, SS_LEFTNOWORDWRAP, 0}) {
     FitToCaption();
   }
 
@@ -65,16 +82,34 @@ class TLabelPeer final : public TNativeControl {
     GetClientRect(Window(), &client);
     HDC dc = GetDC(Window());
     if (!dc) return;
-    FillRect(dc, &client, TFormWindow::PrepareControlColors(dc));
-    HGDIOBJ previous = SelectObject(dc, Form().Font());
+    const HBRUSH background = TFormWindow::PrepareControlColors(dc);
+    // Left chosen: the DC is the label's own and goes with its window, which always goes before
+    // the form's font; a common DC would be reset at its release.
+    SelectObject(dc, Form().Font());
     const std::string_view caption = Control().Caption();
-    DrawTextA(dc, caption.data(), static_cast<int>(caption.size()), &client, TextFormat);
-    SelectObject(dc, previous);
+    if (IsPlainLine(caption)) {
+      // The same pixels as filling the client and drawing the text, in one call.
+      ExtTextOutA(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &client, caption.data(),
+                  static_cast<UINT>(caption.size()), nullptr);
+    } else {
+      FillRect(dc, &client, background);
+      DrawTextA(dc, caption.data(), static_cast<int>(caption.size()), &client, TextFormat);
+    }
     ReleaseDC(Window(), dc);
   }
 };
 
 }  // namespace
+
+void RegisterLabelClass() {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  if (!GetClassInfoExA(nullptr, "STATIC", &windowClass)) return;
+  windowClass.style |= CS_OWNDC;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = LabelClassName;
+  if (RegisterClassExA(&windowClass)) labelClass = LabelClassName;
+}
 
 std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& label, TForm& form) {
   return std::make_unique<TLabelPeer>(label, form);
