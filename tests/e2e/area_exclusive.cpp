@@ -5,7 +5,9 @@
 #include "data_line_text.h"
 #include "device_steps.h"
 #include "message_box.h"
+#include "screen_pixels.h"
 #include "session.h"
+#include "text_extent.h"
 #include "velmo_controls.h"
 #include "velmo_process.h"
 #include "wait.h"
@@ -56,6 +58,11 @@ void CheckHold(TSession& session, const TVelmo& velmo, bool immediate) {
   if (!CheckDeviceOpen(session.report, velmo, "Alt+C" + with)) return;
   session.report.Equal(kReleaseHint, TextOf(ControlOf(form, kHelpTextLabel)),
                        "top-right label" + with);
+  session.report.Check(WaitUntil([&] {
+                         return ShowsAsStaticDraws(ControlOf(form, kHelpTextLabel), kReleaseHint,
+                                                   ScreenDpi());
+                       }),
+                       "the release hint shows as a static draws it" + with);
   session.report.Check(WaitUntil([&] { return !CursorShown(); }), "the cursor is hidden" + with);
 
   if (immediate) {

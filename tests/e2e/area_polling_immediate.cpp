@@ -7,7 +7,9 @@
 #include "data_line_text.h"
 #include "device_steps.h"
 #include "message_box.h"
+#include "screen_pixels.h"
 #include "session.h"
+#include "text_extent.h"
 #include "velmo_controls.h"
 #include "velmo_process.h"
 #include "window_query.h"
@@ -76,6 +78,8 @@ void CheckButtons(TSession& session, HWND form) {
     session.input.Run("xdotool mousedown " + number);
     const bool shown = WaitUntil([&] { return TextOf(dataText) == line; });
     session.report.Equal(line, TextOf(dataText), "while X button " + number + " is held");
+    session.report.Check(WaitUntil([&] { return ShowsAsStaticDraws(dataText, line, ScreenDpi()); }),
+                         "the line held by X button " + number + " shows as a static draws it");
     session.input.Run("xdotool mouseup " + number);
     if (shown) WaitUntil([&] { return TextOf(dataText) == StillLine(); });
     session.report.Equal(StillLine(), TextOf(dataText), "after X button " + number + " is let go");
@@ -93,6 +97,10 @@ void RunPollingImmediateArea(TSession& session) {
   TDataLineRecorder recorder(ControlOf(form, kDataText));
   const bool still = recorder.WaitFor(StillLine());
   if (!session.report.Check(still, "a still mouse reads all zeros: " + recorder.Describe())) return;
+  session.report.Check(
+      WaitUntil(
+          [&] { return ShowsAsStaticDraws(ControlOf(form, kDataText), StillLine(), ScreenDpi()); }),
+      "the still line shows as a static draws it");
   if (!ParkPointer(session, form, recorder, StillLine())) return;
 
   for (const TMove& move : kMoves) {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace e2e {
 
 struct TPixelCount {
@@ -18,5 +20,9 @@ bool LooksPainted(const TPixelCount& pixels);
 
 // Text drawn on a light ground.
 bool ShowsText(const RECT& screen);
+
+// Whether the screen shows the label's client exactly as a static control draws this text there:
+// all of it in the dialog colour, the text in the form's font from its top left corner.
+bool ShowsAsStaticDraws(HWND label, std::string_view text, int dpi);
 
 }  // namespace e2e

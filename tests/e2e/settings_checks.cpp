@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layout_checks.h"
+#include "screen_pixels.h"
 #include "text_extent.h"
 #include "wait.h"
 #include "window/behavior_text.h"
@@ -73,6 +74,10 @@ void CheckSettingsShown(TReport& report, HWND form, const TSettings& settings,
   report.Equal(expected, shown.behavior, "behaviour text" + context);
   CheckLabelFitsText(report, ControlOf(form, kBehaviorLabel), ScreenDpi(),
                      "BehaviorLabel" + context);
+  report.Check(WaitUntil([&] {
+                 return ShowsAsStaticDraws(ControlOf(form, kBehaviorLabel), expected, ScreenDpi());
+               }),
+               "behaviour text shows as a static draws it" + context);
 }
 
 }  // namespace e2e

@@ -4,11 +4,15 @@
 
 namespace e2e {
 
+HFONT CreateFormFont(int dpi) {
+  // "MS Sans Serif", 11 pixels high at 96 dpi.
+  return CreateFontA(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+}
+
 SIZE TextExtent(std::string_view text, int dpi) {
-  // The form's font: "MS Sans Serif", 11 pixels high at 96 dpi.
-  HFONT font = CreateFontA(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+  HFONT font = CreateFormFont(dpi);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, font);
   RECT rect{0, 0, 0, 0};
