@@ -36,10 +36,21 @@ TVelmo::TVelmo(const std::string& exePath, TReport& report) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   LARGE_INTEGER started;
-  QueryPerformanceCounter(&started);
-  if (!CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &process_))
-    throw TAbort("cannot start " + exePath + ": error " + std::to_string(GetLastError()));
+  // Wine now and then fails to bring up a new process under load, with ERROR_INTERNAL_ERROR,
+  // before any of the program has run; the same start then succeeds.
+  constexpr int kStartAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    QueryPerformanceCounter(&started);
+    if (CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &process_))
+      break;
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
+      throw TAbort("cannot start " + exePath + ": error " + std::to_string(error));
+    report.Note("the system could not start the program (error " + std::to_string(error) +
+                "); starting it again");
+    Sleep(500);
+  }
   TWindowSearch search{process_.dwProcessId, nullptr};
   const auto shown = [&] {
     EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
