@@ -7,7 +7,6 @@
 #include "message_box.h"
 #include "screen_pixels.h"
 #include "session.h"
-#include "text_extent.h"
 #include "velmo_controls.h"
 #include "velmo_process.h"
 #include "wait.h"
@@ -58,11 +57,9 @@ void CheckHold(TSession& session, const TVelmo& velmo, bool immediate) {
   if (!CheckDeviceOpen(session.report, velmo, "Alt+C" + with)) return;
   session.report.Equal(kReleaseHint, TextOf(ControlOf(form, kHelpTextLabel)),
                        "top-right label" + with);
-  session.report.Check(WaitUntil([&] {
-                         return ShowsAsStaticDraws(ControlOf(form, kHelpTextLabel), kReleaseHint,
-                                                   ScreenDpi());
-                       }),
-                       "the release hint shows as a static draws it" + with);
+  session.report.Check(
+      WaitUntil([&] { return ShowsAsStaticDraws(ControlOf(form, kHelpTextLabel), kReleaseHint); }),
+      "the release hint shows as a static draws it" + with);
   session.report.Check(WaitUntil([&] { return !CursorShown(); }), "the cursor is hidden" + with);
 
   if (immediate) {

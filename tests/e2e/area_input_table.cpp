@@ -66,9 +66,7 @@ void RunStyle(TSession& session, const std::vector<TCase>& cases, TStyle style) 
   const bool immediate = style == TStyle::Immediate;
   TVelmo velmo(session.velmoPath, session.report);
   const HWND form = velmo.Window();
-  ChooseSettings(session, form, {false, true, immediate});
-  PressDeviceButton(session, velmo, TPress::Click);
-  if (!CheckDeviceOpen(session.report, velmo, "a click on Create")) return;
+  if (!OpenByClick(session, velmo, {false, true, immediate})) return;
   TDataLineRecorder recorder(ControlOf(form, kDataText));
   const std::string rest = immediate ? ImmediateLine({}) : "";
   if (immediate && !session.report.Check(recorder.WaitFor(rest),

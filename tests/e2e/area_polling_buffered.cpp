@@ -194,9 +194,7 @@ void CheckOverflowingBurst(TSession& session, TDataLineRecorder& recorder) {
 void RunPollingBufferedArea(TSession& session) {
   TVelmo velmo(session.velmoPath, session.report);
   const HWND form = velmo.Window();
-  ChooseSettings(session, form, {false, true, false});
-  PressDeviceButton(session, velmo, TPress::Click);
-  if (!CheckDeviceOpen(session.report, velmo, "a click on Create")) return;
+  if (!OpenByClick(session, velmo, {false, true, false})) return;
   TDataLineRecorder recorder(ControlOf(form, kDataText));
 
   if (!ParkPointer(session, form, recorder, "")) return;

@@ -9,7 +9,6 @@
 #include "message_box.h"
 #include "screen_pixels.h"
 #include "session.h"
-#include "text_extent.h"
 #include "velmo_controls.h"
 #include "velmo_process.h"
 #include "window_query.h"
@@ -78,7 +77,7 @@ void CheckButtons(TSession& session, HWND form) {
     session.input.Run("xdotool mousedown " + number);
     const bool shown = WaitUntil([&] { return TextOf(dataText) == line; });
     session.report.Equal(line, TextOf(dataText), "while X button " + number + " is held");
-    session.report.Check(WaitUntil([&] { return ShowsAsStaticDraws(dataText, line, ScreenDpi()); }),
+    session.report.Check(WaitUntil([&] { return ShowsAsStaticDraws(dataText, line); }),
                          "the line held by X button " + number + " shows as a static draws it");
     session.input.Run("xdotool mouseup " + number);
     if (shown) WaitUntil([&] { return TextOf(dataText) == StillLine(); });
@@ -91,15 +90,12 @@ void CheckButtons(TSession& session, HWND form) {
 void RunPollingImmediateArea(TSession& session) {
   TVelmo velmo(session.velmoPath, session.report);
   const HWND form = velmo.Window();
-  ChooseSettings(session, form, {false, true, true});
-  PressDeviceButton(session, velmo, TPress::Click);
-  if (!CheckDeviceOpen(session.report, velmo, "a click on Create")) return;
+  if (!OpenByClick(session, velmo, {false, true, true})) return;
   TDataLineRecorder recorder(ControlOf(form, kDataText));
   const bool still = recorder.WaitFor(StillLine());
   if (!session.report.Check(still, "a still mouse reads all zeros: " + recorder.Describe())) return;
   session.report.Check(
-      WaitUntil(
-          [&] { return ShowsAsStaticDraws(ControlOf(form, kDataText), StillLine(), ScreenDpi()); }),
+      WaitUntil([&] { return ShowsAsStaticDraws(ControlOf(form, kDataText), StillLine()); }),
       "the still line shows as a static draws it");
   if (!ParkPointer(session, form, recorder, StillLine())) return;
 

@@ -39,10 +39,8 @@ void CheckForegroundDevice(TSession& session, const TVelmo& velmo, const TOtherW
                            const TSettings& settings) {
   const HWND form = velmo.Window();
   const HWND dataText = ControlOf(form, kDataText);
-  ChooseSettings(session, form, settings);
-  PressDeviceButton(session, velmo, TPress::Click);
   const std::string with = " with a device " + settings.Name();
-  if (!CheckDeviceOpen(session.report, velmo, "a click on Create")) return;
+  if (!OpenByClick(session, velmo, settings)) return;
   WaitUntil([&] { return ShowsReading(TextOf(dataText), settings.immediate); });
   session.report.Check(ShowsReading(TextOf(dataText), settings.immediate),
                        "the active window reads the mouse" + with);
@@ -64,9 +62,7 @@ void CheckBackgroundDevice(TSession& session, const TVelmo& velmo, const TOtherW
   const TSettings settings{false, false, true};
   const HWND form = velmo.Window();
   const HWND dataText = ControlOf(form, kDataText);
-  ChooseSettings(session, form, settings);
-  PressDeviceButton(session, velmo, TPress::Click);
-  if (!CheckDeviceOpen(session.report, velmo, "a click on Create")) return;
+  if (!OpenByClick(session, velmo, settings)) return;
   TDataLineRecorder recorder(dataText);
   if (!Activate(session, other.Window(), CenterOf(other.Window()), "another window")) return;
 

@@ -84,6 +84,12 @@ bool CheckNoDevice(TReport& report, HWND form, std::string_view after) {
   return ok;
 }
 
+bool OpenByClick(TSession& session, const TVelmo& velmo, const TSettings& settings) {
+  ChooseSettings(session, velmo.Window(), settings);
+  PressDeviceButton(session, velmo, TPress::Click);
+  return CheckDeviceOpen(session.report, velmo, "a click on Create");
+}
+
 POINT BareSpotOf(HWND form) {
   const RECT create = ScreenRectOf(ControlOf(form, kCreateDeviceButton));
   const RECT exit = ScreenRectOf(ControlOf(form, kExitButton));

@@ -30,6 +30,9 @@ void PressDeviceButton(TSession& session, const TVelmo& velmo, TPress press);
 bool CheckDeviceOpen(TReport& report, const TVelmo& velmo, std::string_view after);
 bool CheckNoDevice(TReport& report, HWND form, std::string_view after);
 
+// The settings chosen, then a click on Create; true if the window shows the device open.
+bool OpenByClick(TSession& session, const TVelmo& velmo, const TSettings& settings);
+
 // A point of the window's own surface, on no control: a press there reaches the form alone.
 POINT BareSpotOf(HWND form);
 // Puts the pointer there, far enough from every edge of the screen for the moves of a test, and

@@ -88,7 +88,7 @@ TPixelCount CountPixels(const RECT& screen) {
   return count;
 }
 
-bool ShowsAsStaticDraws(HWND label, std::string_view text, int dpi) {
+bool ShowsAsStaticDraws(HWND label, std::string_view text) {
   RECT client;
   if (!GetClientRect(label, &client) || client.right <= 0 || client.bottom <= 0) return false;
   POINT origin{0, 0};
@@ -101,7 +101,7 @@ bool ShowsAsStaticDraws(HWND label, std::string_view text, int dpi) {
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  HFONT font = CreateFormFont(dpi);
+  HFONT font = CreateFormFont(ScreenDpi());
   HGDIOBJ previous = SelectObject(dc, font);
   const std::string copy(text);
   DrawTextA(dc, copy.c_str(), static_cast<int>(copy.size()), &client, DT_LEFT | DT_EXPANDTABS);

@@ -23,6 +23,6 @@ bool ShowsText(const RECT& screen);
 
 // Whether the screen shows the label's client exactly as a static control draws this text there:
 // all of it in the dialog colour, the text in the form's font from its top left corner.
-bool ShowsAsStaticDraws(HWND label, std::string_view text, int dpi);
+bool ShowsAsStaticDraws(HWND label, std::string_view text);
 
 }  // namespace e2e

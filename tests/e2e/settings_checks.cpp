@@ -74,10 +74,9 @@ void CheckSettingsShown(TReport& report, HWND form, const TSettings& settings,
   report.Equal(expected, shown.behavior, "behaviour text" + context);
   CheckLabelFitsText(report, ControlOf(form, kBehaviorLabel), ScreenDpi(),
                      "BehaviorLabel" + context);
-  report.Check(WaitUntil([&] {
-                 return ShowsAsStaticDraws(ControlOf(form, kBehaviorLabel), expected, ScreenDpi());
-               }),
-               "behaviour text shows as a static draws it" + context);
+  report.Check(
+      WaitUntil([&] { return ShowsAsStaticDraws(ControlOf(form, kBehaviorLabel), expected); }),
+      "behaviour text shows as a static draws it" + context);
 }
 
 }  // namespace e2e
