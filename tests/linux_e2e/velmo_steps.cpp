@@ -85,6 +85,16 @@ std::string WaitForNoDevice(TVelmo& velmo) {
          " (log: " + Quoted(LastDataLine(velmo)) + ")," + DescribeGroups(velmo);
 }
 
+std::string FocusedControl(const TVelmo& velmo) {
+  std::string focused;
+  for (const TControlState& control : velmo.Controls()) {
+    if (!control.focus) continue;
+    if (!focused.empty()) return "";
+    focused = control.name;
+  }
+  return focused;
+}
+
 std::string LastDataLine(const TVelmo& velmo) {
   const std::vector<std::string> lines = velmo.DataLines();
   return lines.empty() ? "" : lines.back();

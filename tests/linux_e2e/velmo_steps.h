@@ -34,6 +34,9 @@ bool ChooseSettings(TVelmo& velmo, const TSettings& settings);
 std::string WaitForDeviceOpen(TVelmo& velmo);
 std::string WaitForNoDevice(TVelmo& velmo);
 
+// The focus as the property shows it: the control that has it, "" for none or for several.
+std::string FocusedControl(const TVelmo& velmo);
+
 // The data line the log gave last, if any.
 std::string LastDataLine(const TVelmo& velmo);
 // The data lines of the log from the n-th on, quoted, for a report.

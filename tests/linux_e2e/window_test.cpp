@@ -144,17 +144,6 @@ TEST_F(WindowTest, AcceleratorsChooseTheItems) {
   EXPECT_EQ(velmo.Control("BehaviorLabel").caption, velmo::BehaviorText(true, true, true).View());
 }
 
-// The focus as the property shows it: the control that has it, "" for none or for several.
-std::string FocusedControl(const TVelmo& velmo) {
-  std::string focused;
-  for (const TControlState& control : velmo.Controls()) {
-    if (!control.focus) continue;
-    if (!focused.empty()) return "";
-    focused = control.name;
-  }
-  return focused;
-}
-
 TEST_F(WindowTest, TabAndTheArrowsMoveAsInADialog) {
   TVelmo velmo(server_);
   // In tab order from where the focus starts; the group box takes no focus.

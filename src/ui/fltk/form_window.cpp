@@ -7,6 +7,7 @@
 #include "ui/fltk/activation.h"
 #include "ui/fltk/display_text.h"
 #include "ui/fltk/message_box.h"
+#include "ui/fltk/pointer_motion.h"
 #include "ui/fltk/published_state.h"
 #include "ui/fltk/widget_control.h"
 #include "ui/text.h"
@@ -103,6 +104,7 @@ void* TFormWindow::Handle() const {
 
 void TFormWindow::Show() {
   window_->show();
+  SelectMotionOnlyWhileDragging(*window_);
   AskForDialogFrame(fl_xid(window_.get()));
   MoveFocus(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/fltk/pointer_motion.h"
 #include "ui/fltk/push_button.h"
 #include "ui/fltk/text_block.h"
 
@@ -80,6 +81,7 @@ void RunMessageBox(const TMessageBoxSpec& spec, Fl_Window& owner, const TScale& 
   box.set_modal();
   box.position(owner.x() + (owner.w() - width) / 2, owner.y() + (owner.h() - height) / 2);
   box.show();
+  SelectMotionOnlyWhileDragging(box);
   ok->take_focus();
   while (box.shown()) Fl::wait();
 }

@@ -1,0 +1,112 @@
+// The pointer as the window takes it: its motion only while a button is held, which is all a
+// push button needs to tell a release on it from one dragged off it, and not the thousands of
+// reports a second of a resting hand on a fast mouse.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+
+#include "other_client.h"
+#include "velmo_steps.h"
+#include "velmo_under_test.h"
+#include "x_server.h"
+
+namespace linux_e2e {
+namespace {
+
+class PointerTest : public ::testing::Test {
+ protected:
+  TXServer server_;
+};
+
+// What the server delivers on the window for all its clients together. None of the others here
+// (the test, openbox, the device's connection) asks for pointer motion or for button presses,
+// which only one client may select.
+std::string SelectionProblem(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return "the window is gone";
+  const long selected = attributes.all_event_masks;
+  std::string problem;
+  if (selected & PointerMotionMask) problem += " every pointer motion is selected;";
+  if (!(selected & ButtonMotionMask)) problem += " motion with a button held is not selected;";
+  for (const auto& [mask, name] :
+       {std::pair{ButtonPressMask, "button presses"}, std::pair{ButtonReleaseMask, "releases"},
+        std::pair{KeyPressMask, "keys"}, std::pair{EnterWindowMask, "the pointer's entry"},
+        std::pair{FocusChangeMask, "focus changes"}, std::pair{ExposureMask, "exposures"}})
+    if (!(selected & mask)) problem += std::string(" ") + name + " are not selected;";
+  return problem;
+}
+
+// Checked as the window shows, after the focus has gone and come back (which FLTK answers by
+// setting up its input method on the window), with a device open, and on the message box.
+TEST_F(PointerTest, OnlyMotionWithAButtonHeldIsSelected) {
+  TVelmo velmo(server_);
+  EXPECT_EQ(SelectionProblem(velmo.XDisplay(), velmo.XWindow()), "") << "at start-up";
+  {
+    const TOtherWindow other(velmo.XDisplay());
+    ASSERT_TRUE(velmo.WaitUntil([&] { return !velmo.HasFocus(); }));
+  }
+  const auto [x, y] = velmo.BareSpot();
+  velmo.Click(x, y);
+  ASSERT_TRUE(velmo.WaitUntil([&] { return velmo.HasFocus(); }));
+  velmo.Key("Tab");
+  EXPECT_EQ(SelectionProblem(velmo.XDisplay(), velmo.XWindow()), "") << "with the focus back";
+
+  ASSERT_TRUE(ChooseSettings(velmo, {false, true, true}));
+  velmo.ClickControl("CreateDeviceButton");
+  ASSERT_EQ(WaitForDeviceOpen(velmo), "");
+  EXPECT_EQ(SelectionProblem(velmo.XDisplay(), velmo.XWindow()), "") << "with a device open";
+  velmo.Key("Return");
+  ASSERT_EQ(WaitForNoDevice(velmo), "");
+
+  ASSERT_TRUE(ChooseSettings(velmo, {true, false, true}));
+  velmo.ClickControl("CreateDeviceButton");
+  std::optional<Window> box;
+  ASSERT_TRUE(velmo.WaitUntil([&] { return (box = velmo.MessageBox()).has_value(); }));
+  EXPECT_EQ(SelectionProblem(velmo.XDisplay(), *box), "") << "on the message box";
+  velmo.Key("Return");
+  ASSERT_TRUE(velmo.WaitUntil([&] { return !velmo.MessageBox(); }));
+  EXPECT_EQ(SelectionProblem(velmo.XDisplay(), velmo.XWindow()), "") << "after the box";
+}
+
+// Moves the pointer with a button held, and returns once the window has handled the motion.
+// FLTK takes the motion it reads together with other events after them: a key behind it (Tab,
+// whose move of the focus the property shows) tells when it has been handled.
+void DragTo(TVelmo& velmo, int x, int y) {
+  velmo.MoveTo(x, y);
+  const std::string before = FocusedControl(velmo);
+  velmo.Key("Tab");
+  ASSERT_TRUE(velmo.WaitUntil([&] { return FocusedControl(velmo) != before; }))
+      << "Tab did not move the focus from " << before;
+}
+
+// A button acts on a release over it only, wherever the pointer went while it was held.
+TEST_F(PointerTest, AButtonReleasedOffItDoesNotAct) {
+  TVelmo velmo(server_);
+  const TControlState exit = velmo.Control("ExitButton");
+  const auto [bareX, bareY] = velmo.BareSpot();
+  velmo.MoveTo(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  velmo.Press(1);
+  DragTo(velmo, bareX, bareY);
+  if (HasFatalFailure()) return;
+  velmo.Release(1);
+  // The window handles its input in turn: once a later click has taken, the release is behind
+  // it, and had it ended the program the click would never have.
+  ASSERT_TRUE(ChooseItem(velmo, "DataStyleRadioGroup", 1)) << "the release off Exit ended it";
+  EXPECT_EQ(velmo.WaitForExit(0), std::nullopt);
+
+  // Dragged off and back on before the release, it acts.
+  velmo.MoveTo(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  velmo.Press(1);
+  DragTo(velmo, bareX, bareY);
+  if (HasFatalFailure()) return;
+  DragTo(velmo, exit.x + exit.w / 2, exit.y + 2);
+  if (HasFatalFailure()) return;
+  velmo.Release(1);
+  EXPECT_EQ(velmo.WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace linux_e2e
