@@ -12,6 +12,10 @@ bool TApplication::ReportStartupProblem(std::string_view text) {
   return backend::ReportStartupProblem(text);
 }
 
+void TApplication::ReportProblem(std::string_view text) {
+  backend::ReportProblem(text);
+}
+
 std::uint64_t TApplication::SteadyMilliseconds() {
   return backend::SteadyMilliseconds();
 }

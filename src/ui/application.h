@@ -17,6 +17,9 @@ class TApplication {
   // Returns whether to go on anyway: a program with a console has printed the problem there and
   // ends, one without has shown it in a box and carries on without what failed.
   static bool ReportStartupProblem(std::string_view text);
+  // Tells the user of a problem that belongs to no window: on Linux one line to standard error,
+  // on Windows in a box. The text is UTF-8.
+  static void ReportProblem(std::string_view text);
   // Milliseconds on a clock that never goes back, for time stamps.
   static std::uint64_t SteadyMilliseconds();
 

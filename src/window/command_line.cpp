@@ -36,6 +36,12 @@ CommandLine ParseCommandLine(std::span<char* const> arguments) {
         line.problem = "--log needs a file name";
         return line;
       }
+      // Two would leave the user guessing which one holds the record.
+      if (line.logPath) {
+        line.action = CommandLine::Action::Misuse;
+        line.problem = "--log is given more than once";
+        return line;
+      }
       line.logPath = arguments[++k];
       continue;
     }

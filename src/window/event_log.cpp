@@ -1,12 +1,20 @@
 #include "window/event_log.h"
 
-#include <cstring>
-
 #include "ui/application.h"
 
 #include "window/log_line.h"
 
 namespace velmo {
+
+void AppendLogTarget(ui::TText& message, std::string_view path) {
+  if (path == "-") {
+    message.Append("the log to standard output");
+    return;
+  }
+  message.Append("the log file \"");
+  message.Append(path);
+  message.Append("\"");
+}
 
 std::uint64_t EventLog::SteadyMilliseconds() {
   return ui::TApplication::SteadyMilliseconds();
@@ -14,39 +22,39 @@ std::uint64_t EventLog::SteadyMilliseconds() {
 
 EventLog::EventLog(Clock clock) : clock_(clock), start_(clock()) {}
 
-EventLog::~EventLog() {
-  if (ownsFile_) std::fclose(file_);
-}
-
-bool EventLog::Open(const char* path) {
-  if (std::strcmp(path, "-") == 0) {
-    file_ = stdout;
-    return true;
-  }
-  // Binary: every line ends in LF alone, on every platform.
-  file_ = std::fopen(path, "wb");
-  ownsFile_ = file_ != nullptr;
-  return ownsFile_;
+void EventLog::Start(TLogOutput& output, std::string_view path, Reporter report) {
+  output_ = &output;
+  path_ = path;
+  report_ = report;
 }
 
 void EventLog::DataChanged(std::string_view text) {
-  if (!file_) return;
-  TFileOut out{file_};
-  AppendLogLine(out, Elapsed(), text);
-  Flush();
+  if (!output_) return;
+  line_.Assign({});
+  AppendLogLine(line_, Elapsed(), text);
+  WriteLine();
 }
 
 void EventLog::BoxShown(std::string_view caption, std::string_view text) {
-  if (!file_) return;
-  TFileOut out{file_};
-  AppendLogLine(out, Elapsed(), caption, text);
-  Flush();
+  if (!output_) return;
+  line_.Assign({});
+  AppendLogLine(line_, Elapsed(), caption, text);
+  WriteLine();
 }
 
-// At once: the reader may be watching the file while the program runs, and a program that is
-// killed loses nothing it has written.
-void EventLog::Flush() {
-  std::fflush(file_);
+// At once and whole: the reader may be watching the file while the program runs, and a program
+// that is killed loses nothing it has written.
+void EventLog::WriteLine() {
+  if (output_->Write(line_.View())) return;
+  TLogOutput& failed = *output_;
+  // Ended before the report, which may be a box that runs the program's timers meanwhile.
+  output_ = nullptr;
+  ui::TText message("velmo: cannot write ");
+  AppendLogTarget(message, path_);
+  message.Append(": ");
+  failed.AppendError(message);
+  message.Append("; the log stops here");
+  report_(message.View());
 }
 
 std::uint64_t EventLog::Elapsed() const {

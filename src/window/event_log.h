@@ -1,45 +1,51 @@
 // The record a user can ask for with --log: every change of the data line and every message box,
-// with the time since the program started, written and flushed as it happens.
+// with the time since the program started, written a whole line at a time as it happens.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
+#include "ui/text.h"
+#include "window/log_output.h"
+
 namespace velmo {
+
+// What the log goes to, as the user named it in "--log PATH": "the log file \"PATH\"", or for
+// "-" "the log to standard output".
+void AppendLogTarget(ui::TText& message, std::string_view path);
 
 class EventLog {
  public:
   // Milliseconds on a clock that never goes back.
   using Clock = std::uint64_t (*)();
   static std::uint64_t SteadyMilliseconds();
+  // Tells the user of a problem in one line.
+  using Reporter = void (*)(std::string_view text);
 
-  // The time is counted from here.
+  // The time is counted from here. Records nothing until it has an output.
   explicit EventLog(Clock clock = &SteadyMilliseconds);
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
-  ~EventLog();
 
-  // "-" is standard output. False when the file cannot be opened for writing; the log then stays
-  // closed and records nothing.
-  bool Open(const char* path);
+  // From now on the lines go to the output, which must outlive the log; `path` is what the user
+  // called it. The first write that fails is reported and ends the log: the program goes on
+  // without one rather than losing lines here and there, or the user's attention to a message
+  // at every line.
+  void Start(TLogOutput& output, std::string_view path, Reporter report);
 
   void DataChanged(std::string_view text);
   void BoxShown(std::string_view caption, std::string_view text);
 
  private:
-  // What the log's lines are written to: the file, then flushed once the line is whole.
-  struct TFileOut {
-    std::FILE* file;
-    void Append(std::string_view text) { std::fwrite(text.data(), 1, text.size(), file); }
-  };
-  void Flush();
+  void WriteLine();
   std::uint64_t Elapsed() const;
 
   Clock clock_;
   std::uint64_t start_;
-  std::FILE* file_ = nullptr;
-  bool ownsFile_ = false;
+  TLogOutput* output_ = nullptr;
+  std::string_view path_;
+  Reporter report_ = nullptr;
+  ui::TText line_;  // kept between lines, so that a line allocates only when it is the longest
 };
 
 }  // namespace velmo

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <span>
 #include <string_view>
 
 #include "dinput/runtime.h"
@@ -7,19 +6,20 @@
 #include "ui/text.h"
 #include "window/command_line.h"
 #include "window/event_log.h"
+#include "window/log_file.h"
+#include "window/log_start.h"
+#include "window/program_start.h"
 #include "window/velmo_form.h"
 
-namespace {
-
-struct TErrorOut {
-  void Append(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  const velmo::TStandardStreams streams = velmo::PrepareStandardStreams();
+  if (!streams.ready) {
+    ui::TApplication::ReportStartupProblem(
+        "velmo: cannot open /dev/null for a closed standard stream");
+    return 2;
+  }
   const velmo::CommandLine commandLine =
-      velmo::ParseCommandLine(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+      velmo::ParseCommandLine(velmo::ProgramArguments(argc, argv));
   switch (commandLine.action) {
     case velmo::CommandLine::Action::Help:
       std::fputs(velmo::kUsage, stdout);
@@ -28,27 +28,26 @@ int main(int argc, char** argv) {
       std::fputs(velmo::kVersion, stdout);
       return 0;
     case velmo::CommandLine::Action::Misuse: {
-      TErrorOut error;
-      error.Append("velmo: ");
-      velmo::AppendProblem(error, commandLine);
-      error.Append("\n\n");
-      std::fputs(velmo::kUsage, stderr);
+      ui::TText problem("velmo: ");
+      velmo::AppendProblem(problem, commandLine);
+      problem.Append("\n\n");
+      // The usage's own last line break is the report's.
+      const std::string_view usage = velmo::kUsage;
+      problem.Append(usage.substr(0, usage.size() - 1));
+      ui::TApplication::ReportStartupProblem(problem.View());
       return 2;
     }
     case velmo::CommandLine::Action::Run:
       break;
   }
 
+  // Outlive the form, which writes to them to its end.
+  velmo::TLogFile logFile;
   velmo::EventLog log;
-  if (commandLine.logPath && !log.Open(commandLine.logPath)) {
-    ui::TText problem("velmo: cannot write the log file \"");
-    problem.Append(commandLine.logPath);
-    problem.Append("\"");
-    if (!ui::TApplication::ReportStartupProblem(problem.View())) return 2;
-  }
-
+  // Everything that can stop the start comes before the log, which empties the file it opens.
   ui::TApplication application;
   const dinput::Runtime directInput = dinput::LoadRuntime();
+  if (commandLine.logPath && !velmo::StartLog(log, logFile, commandLine.logPath, streams)) return 2;
   application.CreateForm<velmo::TVelmoForm>(directInput, &log);
   return application.Run();
 }

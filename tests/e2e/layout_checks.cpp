@@ -80,8 +80,9 @@ void CheckKind(TReport& report, HWND control, const TExpectedControl& expected) 
       // The program's own static class, whose windows keep their DCs.
       report.Check(IsClass(control, "VelmoLabel") && (type == SS_LEFT || type == SS_LEFTNOWORDWRAP),
                    name + " is a left-aligned static text (class " + ClassOf(control) + ")");
-      report.Check((GetClassLongA(control, GCL_STYLE) & CS_OWNDC) != 0,
-                   name + " has a DC of its own");
+      const DWORD classStyle = GetClassLongA(control, GCL_STYLE);
+      report.Check((classStyle & CS_OWNDC) != 0, name + " has a DC of its own");
+      report.Check((classStyle & CS_PARENTDC) == 0, name + " does not also borrow its parent's DC");
       break;
     }
     case TKind::Bevel:

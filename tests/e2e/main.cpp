@@ -39,6 +39,7 @@ constexpr TArea kAreas[] = {
     {"planted_dll", e2e::RunPlantedDllArea},
     {"input_table", e2e::RunInputTableArea},
     {"soak", e2e::RunSoakArea},
+    {"command_line", e2e::RunCommandLineArea},
 };
 
 const TArea* FindArea(std::string_view name) {

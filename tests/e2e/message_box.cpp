@@ -12,12 +12,15 @@ constexpr int kMessageTextId = 0xFFFF;
 struct TOwnedSearch {
   HWND owner;
   HWND found;
+  DWORD processId = 0;  // any, if 0
 };
 
 BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM search) {
   auto& s = *reinterpret_cast<TOwnedSearch*>(search);
-  if (GetWindow(window, GW_OWNER) == s.owner && IsWindowVisible(window) &&
-      IsClass(window, "#32770")) {
+  DWORD processId = 0;
+  if (s.processId != 0) GetWindowThreadProcessId(window, &processId);
+  if (GetWindow(window, GW_OWNER) == s.owner && processId == s.processId &&
+      IsWindowVisible(window) && IsClass(window, "#32770")) {
     s.found = window;
     return FALSE;
   }
@@ -37,15 +40,22 @@ BOOL CALLBACK ReadPart(HWND part, LPARAM view) {
   return TRUE;
 }
 
-}  // namespace
-
-std::optional<TMessageBoxView> MessageBoxOf(HWND owner) {
-  TOwnedSearch search{owner, nullptr};
+std::optional<TMessageBoxView> ReadMessageBox(TOwnedSearch search) {
   EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return std::nullopt;
   TMessageBoxView view{search.found, TextOf(search.found), "", false, {}};
   EnumChildWindows(search.found, ReadPart, reinterpret_cast<LPARAM>(&view));
   return view;
+}
+
+}  // namespace
+
+std::optional<TMessageBoxView> MessageBoxOf(HWND owner) {
+  return ReadMessageBox({owner, nullptr});
+}
+
+std::optional<TMessageBoxView> UnownedMessageBoxOf(DWORD processId) {
+  return ReadMessageBox({nullptr, nullptr, processId});
 }
 
 std::optional<TMessageBoxView> WaitForMessageBox(HWND owner) {

@@ -25,6 +25,8 @@ struct TMessageBoxView {
 
 // A message box owned by this window that is up now, if there is one.
 std::optional<TMessageBoxView> MessageBoxOf(HWND owner);
+// One of this process's that no window owns, as a program shows before its window exists.
+std::optional<TMessageBoxView> UnownedMessageBoxOf(DWORD processId);
 // Waits for one; nothing if none came before the deadline.
 std::optional<TMessageBoxView> WaitForMessageBox(HWND owner);
 

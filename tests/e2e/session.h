@@ -31,6 +31,7 @@ void RunExclusiveArea(TSession& session);
 void RunPlantedDllArea(TSession& session);
 void RunInputTableArea(TSession& session);
 void RunSoakArea(TSession& session);
+void RunCommandLineArea(TSession& session);
 // In the driver's own process: velmo.exe is not used.
 
 }  // namespace e2e

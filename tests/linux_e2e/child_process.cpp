@@ -33,8 +33,12 @@ void ReadInto(int& fd, std::string& into) {
 }
 
 [[noreturn]] void RunChild(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& environment, int out, int err) {
-  dup2(out, STDOUT_FILENO);
+                           const std::vector<std::string>& environment, int out, int err,
+                           TStandardOutput output) {
+  if (output == TStandardOutput::Closed)
+    close(STDOUT_FILENO);
+  else
+    dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
   for (const std::string& setting : environment) {
     const std::size_t equals = setting.find('=');
@@ -63,7 +67,7 @@ long long NowMs() {
 }
 
 TChildProcess::TChildProcess(const std::vector<std::string>& argv,
-                             const std::vector<std::string>& environment) {
+                             const std::vector<std::string>& environment, TStandardOutput output) {
   int out[2];
   int err[2];
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe: " + std::string(strerror(errno)));
@@ -73,7 +77,7 @@ TChildProcess::TChildProcess(const std::vector<std::string>& argv,
     throw std::runtime_error("pipe: " + std::string(strerror(errno)));
   }
   pid_ = fork();
-  if (pid_ == 0) RunChild(argv, environment, out[1], err[1]);
+  if (pid_ == 0) RunChild(argv, environment, out[1], err[1], output);
   close(out[1]);
   close(err[1]);
   out_ = out[0];
@@ -83,7 +87,12 @@ TChildProcess::TChildProcess(const std::vector<std::string>& argv,
     close(err_);
     throw std::runtime_error("fork: " + std::string(strerror(errno)));
   }
-  fcntl(out_, F_SETFL, O_NONBLOCK);
+  if (output == TStandardOutput::ReaderGone) {
+    close(out_);
+    out_ = -1;
+  } else {
+    fcntl(out_, F_SETFL, O_NONBLOCK);
+  }
   fcntl(err_, F_SETFL, O_NONBLOCK);
 }
 

@@ -9,12 +9,20 @@
 
 namespace linux_e2e {
 
+// What the program gets as its standard output.
+enum class TStandardOutput {
+  Pipe,        // read back by the test
+  Closed,      // no descriptor 1 at all
+  ReaderGone,  // a pipe whose reading end is closed before the program starts
+};
+
 class TChildProcess {
  public:
   // Starts argv[0] (a path) with the caller's environment plus `environment` ("NAME=value";
   // "NAME=" alone removes NAME). Throws std::runtime_error if it cannot be started.
   TChildProcess(const std::vector<std::string>& argv,
-                const std::vector<std::string>& environment = {});
+                const std::vector<std::string>& environment = {},
+                TStandardOutput output = TStandardOutput::Pipe);
   TChildProcess(const TChildProcess&) = delete;
   TChildProcess& operator=(const TChildProcess&) = delete;
   // One still running is killed and reaped: no test leaves a process behind.

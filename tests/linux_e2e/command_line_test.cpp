@@ -29,10 +29,11 @@ struct TRun {
 };
 
 TRun RunProgram(const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment) {
+                const std::vector<std::string>& environment,
+                TStandardOutput output = TStandardOutput::Pipe) {
   std::vector<std::string> argv{VELMO_PROGRAM};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  TChildProcess process(argv, environment);
+  TChildProcess process(argv, environment, output);
   const std::optional<int> code = process.WaitForExit(kDeadlineMs);
   return {code, process.Output(), process.Errors()};
 }
@@ -49,9 +50,11 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
 }
 
 TEST(CommandLineTest, BadArgumentsPrintTheUsageAndExitTwo) {
-  const std::vector<std::string> cases[] = {{"--frobnicate"}, {"-x"}, {"--log"}};
+  const std::string path = ::testing::TempDir() + "velmo-twice-" + std::to_string(getpid());
+  const std::vector<std::string> cases[] = {
+      {"--frobnicate"}, {"-x"}, {"--log"}, {"--log", path + "-1", "--log", path + "-2"}};
   for (const auto& arguments : cases) {
-    SCOPED_TRACE(arguments[0]);
+    SCOPED_TRACE(arguments.back());
     const TRun run = RunProgram(arguments, {"DISPLAY="});
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(Lowered(run.errors).find("usage"), std::string::npos) << run.errors;
@@ -70,11 +73,71 @@ TEST(CommandLineTest, NoDisplayIsOneLineAndExitOne) {
   }
 }
 
-TEST(CommandLineTest, ALogFileThatCannotBeOpenedIsAnErrorAtStart) {
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream read;
+  read << file.rdbuf();
+  return read.str();
+}
+
+TEST(CommandLineTest, ALogThatCannotBeOpenedIsAnErrorAtStart) {
   const TXServer server;
-  const TRun run = RunProgram({"--log", "/nonexistent/velmo.log"}, {"DISPLAY=" + server.Name()});
-  EXPECT_EQ(run.code, 2);
-  EXPECT_FALSE(run.errors.empty());
+  struct Case {
+    const char* path;
+    TStandardOutput output;
+    const char* said;  // part of the one line on standard error
+  } const cases[] = {
+      {"/nonexistent/velmo.log", TStandardOutput::Pipe,
+       "\"/nonexistent/velmo.log\": No such file or directory"},
+      // Nothing else may take descriptor 1 meanwhile, such as the X connection, where the log
+      // would then go.
+      {"-", TStandardOutput::Closed, "standard output"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const TRun run = RunProgram({"--log", c.path}, {"DISPLAY=" + server.Name()}, c.output);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+  }
+}
+
+TEST(CommandLineTest, AStartThatFailsLeavesTheLogFileAsItWas) {
+  const std::string path = ::testing::TempDir() + "velmo-kept-" + std::to_string(getpid());
+  std::ofstream(path) << "the record of an earlier run\n";
+  const TRun run = RunProgram({"--log", path}, {"DISPLAY="});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(ReadFile(path), "the record of an earlier run\n");
+  std::remove(path.c_str());
+}
+
+// The log goes, the window stays: one line on standard error tells which and why.
+TEST(CommandLineTest, ALogThatCannotBeWrittenEndsWithOneLineAndTheWindowGoesOn) {
+  struct Case {
+    const char* path;
+    TStandardOutput output;
+    const char* said;
+  } const cases[] = {
+      {"/dev/full", TStandardOutput::Pipe, "\"/dev/full\": No space left on device"},
+      // As "velmo --log - | head -n 1" leaves it once head has its line.
+      {"-", TStandardOutput::ReaderGone, "standard output: Broken pipe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const TXServer server;
+    TVelmo velmo(server, {"--log", c.path}, c.output);
+    const std::string& errors = velmo.Process().Errors();
+    ASSERT_TRUE(velmo.WaitUntil([&] { return errors.find('\n') != std::string::npos; }))
+        << "nothing said on standard error";
+    EXPECT_NE(errors.find(c.said), std::string::npos) << errors;
+    // More changes of the data line, which go unwritten and unsaid.
+    ASSERT_TRUE(ChooseSettings(velmo, {false, true, true}));
+    velmo.ClickControl("CreateDeviceButton");
+    EXPECT_EQ(WaitForDeviceOpen(velmo), "");
+    EXPECT_TRUE(velmo.WaitUntil([&] { return velmo.Control("DataText").caption == kStillLine; }))
+        << velmo.Control("DataText").caption;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
 }
 
 TEST(CommandLineTest, ALogFileGetsTheLinesAsTheyHappen) {

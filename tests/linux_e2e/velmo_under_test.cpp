@@ -30,6 +30,12 @@ std::optional<unsigned long> CardinalOf(Display* display, Window window, Atom pr
   return value;
 }
 
+std::vector<std::string> ProgramLine(const std::vector<std::string>& arguments) {
+  std::vector<std::string> line{VELMO_PROGRAM};
+  line.insert(line.end(), arguments.begin(), arguments.end());
+  return line;
+}
+
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
@@ -37,8 +43,11 @@ bool Viewable(Display* display, Window window) {
 
 }  // namespace
 
-TVelmo::TVelmo(const TXServer& server)
-    : process_({VELMO_PROGRAM, "--log", "-"}, {"DISPLAY=" + server.Name()}) {
+TVelmo::TVelmo(const TXServer& server) : TVelmo(server, {"--log", "-"}, TStandardOutput::Pipe) {}
+
+TVelmo::TVelmo(const TXServer& server, const std::vector<std::string>& arguments,
+               TStandardOutput output)
+    : process_(ProgramLine(arguments), {"DISPLAY=" + server.Name()}, output) {
   XSetErrorHandler(IgnoreErrors);
   display_ = XOpenDisplay(server.Name().c_str());
   if (!display_) throw std::runtime_error("cannot open " + server.Name());

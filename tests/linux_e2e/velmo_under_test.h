@@ -26,6 +26,8 @@ class TVelmo {
   // Starts the program with its log on standard output and returns once its window is mapped,
   // publishes its controls and has the focus. Throws std::runtime_error if not.
   explicit TVelmo(const TXServer& server);
+  // The same with other arguments and standard output; the log is read only from a pipe.
+  TVelmo(const TXServer& server, const std::vector<std::string>& arguments, TStandardOutput output);
   TVelmo(const TVelmo&) = delete;
   TVelmo& operator=(const TVelmo&) = delete;
   ~TVelmo();

@@ -69,6 +69,8 @@ bool ReportStartupProblem(std::string_view) {
   return false;
 }
 
+void ReportProblem(std::string_view) {}
+
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
   return std::make_unique<headless::FormPeer>(form);
 }

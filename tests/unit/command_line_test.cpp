@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "window/command_line.h"
+#include "window/split_command_line.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST(CommandLineTest, ReadsTheOptionsTheProgramKnows) {
       {{}, Action::Run, nullptr},
       {{"--log", "velmo.log"}, Action::Run, "velmo.log"},
       {{"--log", "-"}, Action::Run, "-"},
-      {{"--log", "first", "--log", "second"}, Action::Run, "second"},
+      {{"--log", "first", "--log", "second"}, Action::Misuse, "first"},
+      {{"--log", "same", "--log", "same"}, Action::Misuse, "same"},
       {{"--help"}, Action::Help, nullptr},
       {{"--version"}, Action::Version, nullptr},
       {{"--log", "x", "--version"}, Action::Version, "x"},
@@ -65,6 +67,44 @@ TEST(CommandLineTest, SaysWhatWasWrong) {
   EXPECT_EQ(Problem(Parse({"--log"})), "--log needs a file name");
   EXPECT_EQ(Problem(Parse({"-x"})), "unknown argument \"-x\"");
   EXPECT_EQ(Problem(Parse({""})), "unknown argument \"\"");
+  EXPECT_EQ(Problem(Parse({"--log", "a", "--log", "b"})), "--log is given more than once");
+}
+
+std::vector<std::string> Split(std::string_view commandLine) {
+  const velmo::TSplitCommandLine split(commandLine);
+  std::vector<std::string> arguments;
+  for (const char* argument : split.Arguments()) arguments.emplace_back(argument);
+  return arguments;
+}
+
+TEST(SplitCommandLineTest, CutsAsTheWindowsRuntimeDoes) {
+  struct SplitCase {
+    std::string_view line;
+    std::vector<std::string> arguments;  // after the program's name
+  } const cases[] = {
+      {"", {}},
+      {"velmo.exe", {}},
+      {"velmo.exe   ", {}},
+      {"velmo.exe --log x.log", {"--log", "x.log"}},
+      {"velmo.exe\t--log \t x.log ", {"--log", "x.log"}},
+      // The program's name: quotes close it, backslashes are part of it.
+      {"\"C:\\Program Files\\velmo.exe\" -x", {"-x"}},
+      {"C:\\velmo\\velmo.exe\\\" a", {"a"}},
+      {"\"velmo.exe\"tail a", {"a"}},
+      {"v \"a b c\" d e", {"a b c", "d", "e"}},
+      {"v \"ab\\\"c\" \"\\\\\" d", {"ab\"c", "\\", "d"}},
+      {"v a\\\\\\b d\"e f\"g h", {"a\\\\\\b", "de fg", "h"}},
+      {"v a\\\\\\\"b c d", {"a\\\"b", "c", "d"}},
+      {"v a\\\\\\\\\"b c\" d e", {"a\\\\b c", "d", "e"}},
+      {"v a\"b\"\" c d", {"ab\" c d"}},
+      {"v \"\" \"\"\"\"\"\"", {"", "\"\""}},
+      {"v \"unclosed quote", {"unclosed quote"}},
+      {"v trailing\\", {"trailing\\"}},
+      // UTF-8 goes through as it is.
+      {"v --log \xc5\x82og.log \"\xce\xa9mega \xd0\xb6.log\"",
+       {"--log", "\xc5\x82og.log", "\xce\xa9mega \xd0\xb6.log"}},
+  };
+  for (const SplitCase& c : cases) EXPECT_EQ(Split(c.line), c.arguments) << c.line;
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "velmo_form_fixture.h"
 #include "window/event_log.h"
+#include "window/log_file.h"
 #include "window/log_line.h"
 
 namespace {
@@ -79,34 +83,133 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-TEST(EventLogTest, AFileThatCannotBeOpenedIsReportedAndNothingIsWritten) {
-  velmo::EventLog log;
-  EXPECT_FALSE(log.Open("/nonexistent-directory/velmo.log"));
-  log.DataChanged("goes nowhere");
+// An output that keeps what it is given, and refuses every write from a chosen one on.
+class TStringOutput final : public velmo::TLogOutput {
+ public:
+  bool Write(std::string_view bytes) override {
+    ++writes;
+    if (writes >= failingWrite) return false;
+    text += bytes;
+    return true;
+  }
+  void AppendError(ui::TText& message) const override { message.Append("Disk full"); }
+
+  std::string text;
+  int writes = 0;
+  int failingWrite = 1 << 30;
+};
+
+std::vector<std::string> reports;
+// Runs while a report is made, as the program's timers go on behind a box.
+std::function<void()> whileReporting;
+void Report(std::string_view text) {
+  reports.emplace_back(text);
+  if (whileReporting) whileReporting();
+}
+
+class EventLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reports.clear();
+    whileReporting = nullptr;
+    fakeNow = 0;
+  }
+  void TearDown() override { whileReporting = nullptr; }
+
+  velmo::EventLog log{&FakeClock};
+  TStringOutput output;
+};
+
+TEST_F(EventLogTest, RecordsNothingBeforeItIsStarted) {
+  log.DataChanged("before");
+  log.Start(output, "x.log", &Report);
+  log.DataChanged("after");
+  EXPECT_EQ(output.text, "0 data after\n");
+}
+
+TEST_F(EventLogTest, AFailedWriteIsReportedOnceAndEndsTheLog) {
+  struct Case {
+    const char* path;
+    const char* report;
+  } const cases[] = {
+      {"x.log", "velmo: cannot write the log file \"x.log\": Disk full; the log stops here"},
+      {"-", "velmo: cannot write the log to standard output: Disk full; the log stops here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    reports.clear();
+    velmo::EventLog caseLog(&FakeClock);
+    TStringOutput caseOutput;
+    caseOutput.failingWrite = 2;
+    caseLog.Start(caseOutput, c.path, &Report);
+    caseLog.DataChanged("kept");
+    // A line logged while the report is up is not tried again, nor reported again.
+    whileReporting = [&] { caseLog.DataChanged("during the report"); };
+    caseLog.BoxShown("Mouse", "refused");
+    whileReporting = nullptr;
+    caseLog.DataChanged("after");
+    EXPECT_EQ(caseOutput.text, "0 data kept\n");
+    EXPECT_EQ(caseOutput.writes, 2);
+    EXPECT_THAT(reports, ::testing::ElementsAre(c.report));
+  }
+}
+
+TEST_F(EventLogTest, WritesEachLineWhole) {
+  log.Start(output, "x.log", &Report);
+  log.DataChanged("one");
+  log.BoxShown("Mouse", "two\r\nlines");
+  EXPECT_EQ(output.writes, 2);
+  EXPECT_EQ(output.text, "0 data one\n0 box Mouse: two\\r\\nlines\n");
+}
+
+// The program's file, on the system the tests run on.
+class LogFileTest : public ::testing::Test {
+ protected:
+  std::string Error(const velmo::TLogFile& file) {
+    ui::TText message;
+    file.AppendError(message);
+    return std::string(message.View());
+  }
+  std::string path = ::testing::TempDir() + "velmo_log_file_test." + std::to_string(getpid());
+  void TearDown() override { std::remove(path.c_str()); }
+};
+
+TEST_F(LogFileTest, AFileThatCannotBeOpenedSaysWhy) {
+  velmo::TLogFile file;
+  EXPECT_FALSE(file.Open("/nonexistent-directory/velmo.log"));
+  EXPECT_EQ(Error(file), "No such file or directory");
+}
+
+TEST_F(LogFileTest, OpeningEmptiesTheFile) {
+  std::ofstream(path) << "an older record, longer than the new one\n";
+  {
+    velmo::TLogFile file;
+    ASSERT_TRUE(file.Open(path.c_str()));
+    EXPECT_TRUE(file.Write("new\n"));
+  }
+  EXPECT_EQ(ReadFile(path), "new\n");
+}
+
+TEST_F(LogFileTest, AFullDiskIsAFailedWrite) {
+  velmo::TLogFile file;
+  ASSERT_TRUE(file.Open("/dev/full"));
+  EXPECT_FALSE(file.Write("0 data line\n"));
+  EXPECT_EQ(Error(file), "No space left on device");
 }
 
 // The program's own sequence, through the form and the fake DirectInput.
 class LoggedFormTest : public VelmoFormTest {
  protected:
   void SetUp() override {
-    // A file of this process's own: the cases run as parallel processes, and the sanitizer build
-    // runs them again beside this one.
-    path = ::testing::TempDir() + "velmo_event_log_test." + std::to_string(getpid()) + ".log";
     fakeNow = 1000;
     log = std::make_unique<velmo::EventLog>(&FakeClock);
-    ASSERT_TRUE(log->Open(path.c_str()));
+    log->Start(output, "x.log", &Report);
     fakeNow = 1012;
     form = std::make_unique<velmo::TVelmoForm>(world.Runtime(), log.get());
     form->Created();
   }
 
-  void TearDown() override {
-    VelmoFormTest::TearDown();
-    log.reset();
-    std::remove(path.c_str());
-  }
-
-  std::string path;
+  TStringOutput output;
   std::unique_ptr<velmo::EventLog> log;
 };
 
@@ -133,7 +236,7 @@ TEST_F(LoggedFormTest, RecordsEveryChangeOfTheDataLineAndEveryBox) {
   PressCreateOrRelease();
   ASSERT_EQ(Record().MessageBoxes.size(), 1u);
 
-  EXPECT_EQ(ReadFile(path),
+  EXPECT_EQ(output.text,
             "12 data Device not created. Choose settings and click \"Create Device\" then move "
             "mouse to see results\n"
             "2040 data \n"
@@ -150,7 +253,7 @@ TEST_F(LoggedFormTest, RecordsTheFailureBoxBeforeTheWindowCloses) {
   world.Answer(Call::CreateDevice, dinput::DIERR_DEVICENOTREG);
   PressCreateOrRelease();
   EXPECT_TRUE(form->Destroyed());
-  const std::string written = ReadFile(path);
+  const std::string& written = output.text;
   EXPECT_NE(written.find("\n1000 box Mouse: CreateDevice() failed. The sample will now exit.\n"),
             std::string::npos)
       << written;

@@ -39,8 +39,12 @@ std::uint64_t SteadyMilliseconds() {
       std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-bool ReportStartupProblem(std::string_view text) {
+void ReportProblem(std::string_view text) {
   std::fputs((std::string(text) + "\n").c_str(), stderr);
+}
+
+bool ReportStartupProblem(std::string_view text) {
+  ReportProblem(text);
   return false;
 }
 

@@ -5,9 +5,9 @@
 
 #include <commctrl.h>
 
-#include "ui/text.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/wide_text.h"
 
 namespace ui::backend {
 
@@ -18,9 +18,14 @@ void InitializeApplication() {
   win32::RegisterLabelClass();
 }
 
-// A program without a console: the box is the only way the user hears of it.
+// A program without a console: the box is the only way the user hears of it. In Unicode, for
+// the paths the user gave.
+void ReportProblem(std::string_view text) {
+  MessageBoxW(nullptr, win32::TWideText(text).CString(), L"Velmo", MB_OK | MB_ICONERROR);
+}
+
 bool ReportStartupProblem(std::string_view text) {
-  MessageBoxA(nullptr, TText(text).CString(), "Velmo", MB_OK | MB_ICONERROR);
+  ReportProblem(text);
   return true;
 }
 

@@ -105,7 +105,9 @@ void RegisterLabelClass() {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
   if (!GetClassInfoExA(nullptr, "STATIC", &windowClass)) return;
-  windowClass.style |= CS_OWNDC;
+  // A DC of the window's own and one lent by the parent are two ways to get one: the static's
+  // CS_PARENTDC goes, since Windows documents no class that asks for both.
+  windowClass.style = (windowClass.style & ~CS_PARENTDC) | CS_OWNDC;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = LabelClassName;
   if (RegisterClassExA(&windowClass)) labelClass = LabelClassName;

@@ -1,0 +1,262 @@
+// The command line and the log under the conditions a user may give them: paths outside the ANSI
+// code page, standard output redirected to a file, none at all or one nobody reads, a disk that
+// is full, and --log twice.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data_line_text.h"
+#include "message_box.h"
+#include "session.h"
+#include "wait.h"
+#include "window_query.h"
+#include "x_input.h"
+
+namespace e2e {
+namespace {
+
+std::wstring Wide(std::string_view text) {
+  std::wstring wide(text.size(), L'\0');
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         wide.data(), static_cast<int>(wide.size()));
+  wide.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return wide;
+}
+
+// A handle the program may inherit as its standard output.
+struct THandle {
+  HANDLE handle = nullptr;
+  THandle() = default;
+  explicit THandle(HANDLE h) : handle(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+  THandle(const THandle&) = delete;
+  THandle& operator=(const THandle&) = delete;
+  ~THandle() { Close(); }
+  void Close() {
+    if (handle) CloseHandle(handle);
+    handle = nullptr;
+  }
+};
+
+struct TFormSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK FindForm(HWND window, LPARAM search) {
+  auto& s = *reinterpret_cast<TFormSearch*>(search);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId == s.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER) &&
+      !IsClass(window, "#32770")) {
+    s.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The program started with a command line of its own, in Unicode, and with the standard output
+// given or none at all. Ended, if it still runs, when this goes.
+class TStarted {
+ public:
+  TStarted(const TSession& session, const std::wstring& arguments, HANDLE output) {
+    std::wstring line = L"\"" + Wide(session.velmoPath) + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, output != nullptr, 0, nullptr,
+                        nullptr, &startup, &process_))
+      throw TAbort("cannot start the program: error " + std::to_string(GetLastError()));
+  }
+  TStarted(const TStarted&) = delete;
+  TStarted& operator=(const TStarted&) = delete;
+  ~TStarted() {
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 1);
+      WaitForSingleObject(process_.hProcess, kDeadlineMs);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+
+  std::optional<TMessageBoxView> Box() const { return UnownedMessageBoxOf(process_.dwProcessId); }
+  std::optional<TMessageBoxView> WaitForBox() const {
+    std::optional<TMessageBoxView> box;
+    // The box is shown before its parts are all in place.
+    WaitUntil([&] { return (box = Box()) && !box->buttons.empty(); });
+    return box;
+  }
+  HWND Form() const {
+    TFormSearch search{process_.dwProcessId, nullptr};
+    EnumWindows(FindForm, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  HWND WaitForForm() const {
+    HWND form = nullptr;
+    WaitUntil([&] { return (form = Form()) != nullptr; });
+    return form;
+  }
+  std::optional<DWORD> WaitForExit() const {
+    if (!WaitUntil([&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }))
+      return std::nullopt;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION process_{};
+};
+
+std::optional<std::string> ReadFileAt(const std::wstring& path) {
+  THandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, 0, nullptr));
+  if (!file.handle) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file.handle, buffer, sizeof buffer, &got, nullptr) && got > 0)
+    text.append(buffer, got);
+  return text;
+}
+
+void WriteFileAt(const std::wstring& path, std::string_view text) {
+  THandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  DWORD written = 0;
+  if (!file.handle ||
+      !WriteFile(file.handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
+    throw TAbort("cannot write a file for the run");
+}
+
+HANDLE Inheritable(HANDLE handle) {
+  if (handle && handle != INVALID_HANDLE_VALUE)
+    SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  return handle;
+}
+
+// The first line of a log as it must start: the time, "data", the prompt and LF alone.
+void CheckFirstLine(TReport& report, const std::string& text, const std::string& context) {
+  const std::string tail = std::string(" data ") + kNoDevicePrompt + "\n";
+  const std::size_t end = text.find('\n');
+  const std::string line = end == std::string::npos ? text : text.substr(0, end + 1);
+  const std::size_t digits = line.find_first_not_of("0123456789");
+  report.Check(digits > 0 && digits != std::string::npos && line.substr(digits) == tail,
+               context + ": the first line is the time and the prompt, ending in LF alone, not " +
+                   Quoted(line));
+}
+
+// Waits for the first whole line the log gives.
+std::string WaitForLine(const std::wstring& path) {
+  std::string text;
+  WaitUntil([&] {
+    text = ReadFileAt(path).value_or("");
+    return text.find('\n') != std::string::npos;
+  });
+  return text;
+}
+
+void CheckNamesOutsideTheCodePage(TSession& session) {
+  TReport& report = session.report;
+  const std::wstring folder = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\";
+  // What the ANSI code page would make of the names, which must stay as they were.
+  const std::wstring lookalike = folder + L"log.log";
+  WriteFileAt(lookalike, "an earlier record\n");
+  const std::string_view names[] = {"\xc5\x82og.log", "\xce\xa9mega.log",
+                                    "\xd0\xb6\xd1\x83\xd1\x80\xd0\xbd\xd0\xb0\xd0\xbb.log"};
+  for (const std::string_view name : names) {
+    const std::string context = "--log " + std::string(name);
+    const std::wstring path = folder + Wide(name);
+    TStarted velmo(session, L"--log \"" + path + L"\"", nullptr);
+    if (!report.Check(velmo.WaitForForm() != nullptr, context + ": the window shows")) {
+      if (const auto box = velmo.Box()) report.Note("a box is up: " + Quoted(box->text));
+      continue;
+    }
+    const std::string text = WaitForLine(path);
+    report.Check(!text.empty(), context + ": the log is the file of that name");
+    if (!text.empty()) CheckFirstLine(report, text, context);
+  }
+  report.Equal("an earlier record\n", ReadFileAt(lookalike).value_or("(gone)"),
+               "log.log after logs to names it resembles");
+  report.Check(GetFileAttributesW((folder + L"Omega.log").c_str()) == INVALID_FILE_ATTRIBUTES,
+               "no Omega.log made for \xce\xa9mega.log");
+}
+
+void CheckStandardOutputToAFile(TSession& session) {
+  TReport& report = session.report;
+  const std::wstring path = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\record.txt";
+  THandle record(
+      Inheritable(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, CREATE_ALWAYS, 0, nullptr)));
+  if (!record.handle) throw TAbort("cannot make record.txt");
+  TStarted velmo(session, L"--log -", record.handle);
+  record.Close();
+  report.Check(velmo.WaitForForm() != nullptr, "--log - > record.txt: the window shows");
+  CheckFirstLine(report, WaitForLine(path), "--log - > record.txt");
+}
+
+// A box before or while the window shows, which says `said`; answered, the program goes on.
+void CheckBoxAndGoingOn(TSession& session, const TStarted& velmo, std::string_view said,
+                        const std::string& context) {
+  TReport& report = session.report;
+  const std::optional<TMessageBoxView> box = velmo.WaitForBox();
+  if (!report.Check(box.has_value(), context + ": a box tells of it")) return;
+  report.Check(box->text.find(said) != std::string::npos,
+               context + ": the box says " + Quoted(said) + ", not " + Quoted(box->text));
+  report.Check(PressOk(session, *box), context + ": the box goes with OK");
+  report.Check(velmo.WaitForForm() != nullptr, context + ": the window then shows");
+  report.Check(!velmo.Box(), context + ": no second box");
+}
+
+void CheckLogsThatCannotBeWritten(TSession& session) {
+  {
+    TStarted velmo(session, L"--log -", nullptr);
+    CheckBoxAndGoingOn(session, velmo, "standard output", "--log - with no standard output");
+  }
+  {
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, nullptr, 0)) throw TAbort("cannot make a pipe");
+    THandle reader(readEnd), writer(Inheritable(writeEnd));
+    // Nobody reads: as a reader that has gone leaves the pipe.
+    reader.Close();
+    TStarted velmo(session, L"--log -", writer.handle);
+    writer.Close();
+    CheckBoxAndGoingOn(session, velmo, "cannot write the log to standard output",
+                       "--log - into a pipe nobody reads");
+  }
+  {
+    // Wine's drive Z: is the host's root, where writes to /dev/full find the disk full.
+    TStarted velmo(session, L"--log Z:\\dev\\full", nullptr);
+    CheckBoxAndGoingOn(session, velmo, "cannot write the log file \"Z:\\dev\\full\"",
+                       "--log on a full disk");
+  }
+}
+
+void CheckSecondLog(TSession& session) {
+  TReport& report = session.report;
+  const std::wstring folder = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\";
+  TStarted velmo(session, L"--log \"" + folder + L"first.log\" --log \"" + folder + L"second.log\"",
+                 nullptr);
+  const std::optional<TMessageBoxView> box = velmo.WaitForBox();
+  if (!report.Check(box.has_value(), "--log twice: a box tells of it")) return;
+  report.Check(box->text.find("--log is given more than once") != std::string::npos &&
+                   box->text.find("usage: velmo") != std::string::npos,
+               "--log twice: the box gives the problem and the usage, not " + Quoted(box->text));
+  PressOk(session, *box);
+  const std::optional<DWORD> code = velmo.WaitForExit();
+  report.Check(code == 2u, "--log twice: the program then ends with code 2");
+  report.Check(!velmo.Form(), "--log twice: no window shown");
+}
+
+}  // namespace
+
+void RunCommandLineArea(TSession& session) {
+  CheckNamesOutsideTheCodePage(session);
+  CheckStandardOutputToAFile(session);
+  CheckLogsThatCannotBeWritten(session);
+  CheckSecondLog(session);
+}
+
+}  // namespace e2e
