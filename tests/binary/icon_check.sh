@@ -20,7 +20,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-first_group=$(wrestool --list --type=14 "$exe" | head -n 1)
+first_group=$(wrestool --list --type=14 "$exe" | sed -n 1p)
 echo "first icon group: $first_group"
 [[ $first_group == *"--name='MAINICON'"* ]] || fail "the first icon group is not MAINICON"
 
