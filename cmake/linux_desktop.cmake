@@ -44,7 +44,8 @@ add_custom_target(velmo_icons ALL DEPENDS ${velmo_icon_files} ${velmo_icon_sourc
 target_sources(velmo_ui_fltk PRIVATE ${velmo_icon_source})
 add_dependencies(velmo_ui_fltk velmo_icons)
 
-# The release that AppStream lists is CHANGELOG.md's entry for this version.
+# The release that AppStream lists, and the manual page's date, are CHANGELOG.md's entry for
+# this version.
 file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md velmo_changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 string(REPLACE "." "\\." velmo_version_pattern "${PROJECT_VERSION}")
@@ -55,6 +56,7 @@ endif()
 set(VELMO_RELEASE_DATE ${CMAKE_MATCH_1})
 configure_file(${PROJECT_SOURCE_DIR}/res/linux/velmo.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/${VELMO_APP_ID}.metainfo.xml @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/docs/velmo.1.in ${PROJECT_BINARY_DIR}/velmo.1 @ONLY)
 # The Debian package's own changelog names the same version and day (scripts/package-deb).
 execute_process(COMMAND date --rfc-email --utc --date=${VELMO_RELEASE_DATE}
   OUTPUT_VARIABLE VELMO_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -66,7 +68,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/res/linux/velmo.desktop
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/${VELMO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/velmo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/velmo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(BUILD_TESTING)
   add_subdirectory(tests/package)
