@@ -49,8 +49,8 @@ class TDialogWindow final : public Fl_Double_Window {
   TFormWindow& owner_;
 };
 
-// What a dialog frame has: a title with the close box, neither minimise nor maximise, no icon
-// (window managers show the window menu as the icon). Through the Motif hints, which X window
+// What a dialog frame has: a title with the close box, neither minimise nor maximise, no window
+// menu (openbox still draws the icon there). Through the Motif hints, which X window
 // managers read for this; how much of them they honour is theirs to decide (openbox drops the
 // maximise action but keeps every button).
 void AskForDialogFrame(::Window xid) {

@@ -4,12 +4,14 @@
 #include "ui/text.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/program_icon.h"
 #include "ui/win32/stacking.h"
 
 namespace ui::win32 {
 namespace {
 
-// A dialog frame: fixed size, caption, system menu and close box, no icon.
+// A dialog frame: fixed size, caption, system menu and close box; the caption shows the class's
+// icon.
 constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 
@@ -43,6 +45,8 @@ void TFormWindow::RegisterWindowClass() {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = &WindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hIcon = ProgramIcon(TIconSize::Large);
+  windowClass.hIconSm = ProgramIcon(TIconSize::Small);
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = FormClassName;
