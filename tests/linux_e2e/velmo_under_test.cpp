@@ -37,11 +37,13 @@ bool Viewable(Display* display, Window window) {
 
 }  // namespace
 
-TVelmo::TVelmo(const TXServer& server)
-    : process_({VELMO_PROGRAM, "--log", "-"}, {"DISPLAY=" + server.Name()}) {
+TVelmo::TVelmo(const TXServer& server) : TVelmo(server.Name(), nullptr) {}
+
+TVelmo::TVelmo(const std::string& display, TInputSource* input)
+    : process_({VELMO_PROGRAM, "--log", "-"}, {"DISPLAY=" + display}), input_(input) {
   XSetErrorHandler(IgnoreErrors);
-  display_ = XOpenDisplay(server.Name().c_str());
-  if (!display_) throw std::runtime_error("cannot open " + server.Name());
+  display_ = XOpenDisplay(display.c_str());
+  if (!display_) throw std::runtime_error("cannot open " + display);
   try {
     WaitForWindow();
   } catch (...) {
@@ -203,12 +205,27 @@ void TVelmo::MoveTo(int x, int y) {
   Window child;
   XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
                         &child);
+  if (input_) {
+    input_->MoveTo(rootX, rootY);
+    // The compositor has taken the move; the X server has it once its pointer is there.
+    const bool landed = WaitUntil([&] {
+      Window root, at;
+      int pointerX, pointerY, windowX, windowY;
+      unsigned state;
+      XQueryPointer(display_, DefaultRootWindow(display_), &root, &at, &pointerX, &pointerY,
+                    &windowX, &windowY, &state);
+      return pointerX == rootX && pointerY == rootY;
+    });
+    if (!landed) throw std::runtime_error("the X server's pointer never reached the window");
+    return;
+  }
   // A warp, not XTest's absolute motion: it gives the device no raw motion to read.
   XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, rootX, rootY);
   XSync(display_, False);
 }
 
 void TVelmo::MoveBy(int dx, int dy) {
+  if (input_) return input_->MoveBy(dx, dy);
   XTestFakeRelativeMotionEvent(display_, dx, dy, CurrentTime);
   XSync(display_, False);
 }
@@ -217,9 +234,14 @@ void TVelmo::MoveBy(int dx, int dy) {
 // sent after a press can be handled before it and move the press elsewhere. So a press or
 // release of the buttons the pointer state shows is waited for before anything else goes.
 void TVelmo::FakeButton(int button, bool down) {
-  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down, CurrentTime);
-  XSync(display_, False);
-  if (button < 1 || button > 5) return;
+  if (input_) {
+    input_->Button(button, down);
+  } else {
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down, CurrentTime);
+    XSync(display_, False);
+  }
+  // A compositor's wheel notch is a press and release at once: no state to wait for.
+  if (button < 1 || button > (input_ ? 3 : 5)) return;
   const unsigned mask = Button1Mask << (button - 1);
   const bool landed = WaitUntil([&] {
     Window root, child;
@@ -252,6 +274,7 @@ void TVelmo::ClickControl(std::string_view name) {
 }
 
 void TVelmo::Key(const char* keysym, const char* modifier) {
+  if (input_) return input_->Key(keysym, modifier);
   const auto code = [&](const char* name) {
     const KeyCode found = XKeysymToKeycode(display_, XStringToKeysym(name));
     if (!found) throw std::runtime_error("no key for " + std::string(name));

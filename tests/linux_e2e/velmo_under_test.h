@@ -21,11 +21,26 @@ namespace linux_e2e {
 // Long enough for a loaded machine; a condition that holds comes true in milliseconds.
 inline constexpr int kDeadlineMs = 10000;
 
+// Input that reaches the X server from elsewhere than XTest: a Wayland compositor's own
+// devices, for a program under Xwayland. Positions are the X screen's; each call returns once
+// the input is on its way to the X server.
+class TInputSource {
+ public:
+  virtual ~TInputSource() = default;
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void MoveBy(int dx, int dy) = 0;
+  virtual void Button(int button, bool down) = 0;  // 4 and 5 are one wheel notch, when down
+  virtual void Key(const char* keysym, const char* modifier) = 0;
+};
+
 class TVelmo {
  public:
   // Starts the program with its log on standard output and returns once its window is mapped,
   // publishes its controls and has the focus. Throws std::runtime_error if not.
   explicit TVelmo(const TXServer& server);
+  // The same on the display named (":N"), with input from `input` (XTest when null), which
+  // must outlive this.
+  TVelmo(const std::string& display, TInputSource* input);
   TVelmo(const TVelmo&) = delete;
   TVelmo& operator=(const TVelmo&) = delete;
   ~TVelmo();
@@ -68,6 +83,7 @@ class TVelmo {
   std::optional<Window> FindClient(const char* name);
 
   TChildProcess process_;
+  TInputSource* input_ = nullptr;
   Display* display_ = nullptr;
   Window window_ = 0;
   Atom controlsAtom_ = 0;
