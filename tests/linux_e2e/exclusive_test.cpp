@@ -50,6 +50,30 @@ TEST_F(ExclusiveTest, TheHoldHidesTheCursorAndEnterGivesItBack) {
   }
 }
 
+// The other ways out of the hold give the pointer back at once as well: the Release button,
+// clicked by Enter, and the window's end.
+TEST_F(ExclusiveTest, ReleaseAndTheWindowsEndGiveThePointerBack) {
+  for (const bool byExit : {false, true}) {
+    SCOPED_TRACE(byExit ? "Exit" : "Release");
+    TVelmo velmo(server_);
+    Display* display = velmo.XDisplay();
+    ASSERT_TRUE(ChooseSettings(velmo, {true, true, true}));
+    velmo.ClickControl("CreateDeviceButton");
+    ASSERT_EQ(WaitForDeviceOpen(velmo), "");
+    ASSERT_TRUE(velmo.WaitUntil([&] { return !PointerGrabbable(display); }));
+    // The hold takes clicks from the window: its keys are the way out.
+    if (byExit) {
+      velmo.Key("x", "Alt_L");
+      EXPECT_EQ(velmo.WaitForExit(), 0) << velmo.Process().Errors();
+    } else {
+      velmo.Key("Return");
+      EXPECT_EQ(WaitForNoDevice(velmo), "");
+    }
+    EXPECT_TRUE(velmo.WaitUntil([&] { return PointerGrabbable(display); }));
+    EXPECT_TRUE(velmo.WaitUntil([&] { return !CursorHidden(display); }));
+  }
+}
+
 TEST_F(ExclusiveTest, AProgramKilledWhileHoldingLeavesNoHoldBehind) {
   TVelmo velmo(server_);
   Display* display = velmo.XDisplay();
