@@ -110,9 +110,6 @@ TSwaySession::TSwaySession() {
 TSwaySession::~TSwaySession() {
   // sway takes its Xwayland with it and removes its sockets and the display's lock.
   sway_.reset();
-  if (getenv("VELMO_KEEP_SWAY_LOG"))
-    std::filesystem::copy_file(runtimeDir_ + "/sway.log", getenv("VELMO_KEEP_SWAY_LOG"),
-                               std::filesystem::copy_options::overwrite_existing);
   std::error_code ignored;
   std::filesystem::remove_all(runtimeDir_, ignored);
 }

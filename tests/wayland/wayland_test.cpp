@@ -8,6 +8,7 @@
 #include "input_table.h"
 #include "other_client.h"
 #include "sway_session.h"
+#include "table_input.h"
 #include "velmo_steps.h"
 #include "velmo_under_test.h"
 
@@ -162,6 +163,85 @@ TEST_F(WaylandTest, ABackgroundDeviceReadsWhileTheWaylandWindowHasTheFocus) {
            lines.back() == kStillLine;
   })) << DescribeDataLines(velmo_, before);
 }
+
+// Under Wayland every move of the compositor's pointer is motion to read, a move to a spot
+// included, and motion reaches the program only while the pointer is over its window: each case
+// starts where its moves stay on the window, and the reading of the move there is waited for.
+class WaylandInputTableTest : public WaylandTest,
+                              public ::testing::WithParamInterface<input_table::TStyle> {
+ protected:
+  std::pair<int, int> PointerInWindow() {
+    Window root, child;
+    int rootX, rootY, x, y;
+    unsigned state;
+    XQueryPointer(velmo_.XDisplay(), velmo_.XWindow(), &root, &child, &rootX, &rootY, &x, &y,
+                  &state);
+    return {x, y};
+  }
+
+  // The bare spot where the case's moves stay on the window, else the point that centres them.
+  std::pair<int, int> StartOf(const input_table::TCase& c) {
+    int dx = 0, dy = 0;
+    for (const input_table::TInput& input : c.inputs) {
+      dx += input.dx;
+      dy += input.dy;
+    }
+    XWindowAttributes window;
+    XGetWindowAttributes(velmo_.XDisplay(), velmo_.XWindow(), &window);
+    const auto [x, y] = velmo_.BareSpot();
+    if (x + dx > 0 && x + dx < window.width - 1 && y + dy > 0 && y + dy < window.height - 1)
+      return {x, y};
+    return {window.width / 2 - dx / 2, window.height / 2 - dy / 2};
+  }
+
+  void MoveToStart(const input_table::TCase& c, bool immediate) {
+    const auto [fromX, fromY] = PointerInWindow();
+    const auto [x, y] = StartOf(c);
+    if (x == fromX && y == fromY) return;
+    const std::size_t before = velmo_.DataLines().size();
+    velmo_.MoveTo(x, y);
+    input_table::TExpectedLine move{true, "", x - fromX, y - fromY};
+    if (immediate) move = {false, ImmediateMove(x - fromX, y - fromY)};
+    const input_table::TMatch match =
+        WaitForLines(velmo_, {move, {false, immediate ? kStillLine : ""}}, before);
+    ASSERT_TRUE(match == input_table::TMatch::Matched)
+        << "the move to the case's start: " << DescribeDataLines(velmo_, before);
+  }
+};
+
+TEST_P(WaylandInputTableTest, EveryCaseShowsItsLines) {
+  const input_table::TTable table = input_table::ReadTable(VELMO_INPUT_TABLE);
+  ASSERT_EQ(table.error, "");
+  const bool immediate = GetParam() == input_table::TStyle::Immediate;
+  Create({false, true, immediate});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(velmo_.WaitUntil([&] {
+    return LastDataLine(velmo_) == (immediate ? kStillLine : "");
+  })) << DescribeDataLines(velmo_);
+
+  std::vector<int> held;
+  for (const input_table::TCase& c : input_table::CasesOf(table, GetParam())) {
+    SCOPED_TRACE("table line " + std::to_string(c.lineNumber) + ": " + c.source);
+    if (held.empty()) MoveToStart(c, immediate);
+    if (HasFatalFailure()) return;
+    const std::size_t before = velmo_.DataLines().size();
+    for (const input_table::TInput& input : c.inputs) linux_e2e::Inject(velmo_, input);
+    const input_table::TMatch match = linux_e2e::WaitForLines(velmo_, c.lines, before);
+    EXPECT_TRUE(match == input_table::TMatch::Matched)
+        << (match == input_table::TMatch::Pending ? "more lines due at the deadline: " : "")
+        << DescribeDataLines(velmo_, before);
+    input_table::TrackHeldButtons(c, held);
+  }
+}
+
+std::string StyleName(const ::testing::TestParamInfo<input_table::TStyle>& style) {
+  return style.param == input_table::TStyle::Immediate ? "Immediate" : "Buffered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WaylandInputTableTest,
+                         ::testing::Values(input_table::TStyle::Immediate,
+                                           input_table::TStyle::Buffered),
+                         StyleName);
 
 }  // namespace
 }  // namespace wayland_e2e
