@@ -55,15 +55,24 @@ std::string Config(const std::string& dir) {
 
 }  // namespace
 
-TSwaySession::TSwaySession() {
+TSwaySession::TRuntimeDir::TRuntimeDir() {
   char dir[] = "/tmp/velmo-sway.XXXXXX";
   if (!mkdtemp(dir)) throw std::runtime_error("cannot make a runtime directory");
-  runtimeDir_ = dir;
-  std::ofstream(runtimeDir_ + "/config") << Config(runtimeDir_);
+  path = dir;
+}
+
+TSwaySession::TRuntimeDir::~TRuntimeDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+TSwaySession::TSwaySession() {
+  const std::string& dir = runtimeDir_.path;
+  std::ofstream(dir + "/config") << Config(dir);
   std::vector<std::string> asUser;
   if (geteuid() == 0) {
     const passwd* user = SwayUser();
-    if (chown(dir, user->pw_uid, user->pw_gid) != 0)
+    if (chown(dir.c_str(), user->pw_uid, user->pw_gid) != 0)
       throw std::runtime_error("cannot give the runtime directory to " + std::string(kSwayUser));
     // sway ends with the test, even when the test is killed.
     asUser = {"/usr/bin/setpriv",
@@ -78,22 +87,21 @@ TSwaySession::TSwaySession() {
   std::vector<std::string> argv = {"/usr/bin/env",
                                    "-i",
                                    "PATH=/usr/bin:/bin",
-                                   "HOME=" + runtimeDir_,
-                                   "XDG_RUNTIME_DIR=" + runtimeDir_,
+                                   "HOME=" + dir,
+                                   "XDG_RUNTIME_DIR=" + dir,
                                    "WLR_BACKENDS=headless",
                                    "WLR_LIBINPUT_NO_DEVICES=1",
                                    "WLR_RENDERER=pixman"};
   argv.insert(argv.end(), asUser.begin(), asUser.end());
   // Its log goes to a file: a pipe that nobody reads while the test runs could fill and stop it.
   argv.insert(argv.end(), {"/bin/sh", "-c",
-                           "exec /usr/bin/sway -c " + runtimeDir_ + "/config >" + runtimeDir_ +
-                               "/sway.log 2>&1"});
+                           "exec /usr/bin/sway -c " + dir + "/config >" + dir + "/sway.log 2>&1"});
   sway_ = std::make_unique<TChildProcess>(argv);
 
   const long long deadline = NowMs() + kStartDeadlineMs;
   std::string ready;
   while (ready.empty() && NowMs() < deadline && !sway_->Poll()) {
-    std::getline(std::ifstream(runtimeDir_ + "/ready"), ready);
+    std::getline(std::ifstream(dir + "/ready"), ready);
     if (ready.empty()) sway_->WaitForExit(20);
   }
   std::istringstream fields(ready);
@@ -101,21 +109,18 @@ TSwaySession::TSwaySession() {
   fields >> xDisplay_ >> wayland >> swaySocket_;
   if (swaySocket_.empty()) {
     std::ostringstream log;
-    log << std::ifstream(runtimeDir_ + "/sway.log").rdbuf();
+    log << std::ifstream(dir + "/sway.log").rdbuf();
     throw std::runtime_error("sway did not come up with Xwayland: " + log.str());
   }
-  waylandSocket_ = runtimeDir_ + "/" + wayland;
+  waylandSocket_ = dir + "/" + wayland;
 }
 
-TSwaySession::~TSwaySession() {
-  // sway takes its Xwayland with it and removes its sockets and the display's lock.
-  sway_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(runtimeDir_, ignored);
-}
+// sway takes its Xwayland with it and removes its sockets and the display's lock; the runtime
+// directory goes after it.
+TSwaySession::~TSwaySession() = default;
 
 std::vector<std::string> TSwaySession::ClientEnvironment() const {
-  return {"WAYLAND_DISPLAY=" + waylandSocket_, "XDG_RUNTIME_DIR=" + runtimeDir_, "DISPLAY="};
+  return {"WAYLAND_DISPLAY=" + waylandSocket_, "XDG_RUNTIME_DIR=" + runtimeDir_.path, "DISPLAY="};
 }
 
 int TSwaySession::SwayMessage(const std::vector<std::string>& arguments) const {

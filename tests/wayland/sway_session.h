@@ -34,7 +34,14 @@ class TSwaySession {
   int SwayMessage(const std::vector<std::string>& arguments) const;
 
  private:
-  std::string runtimeDir_;
+  // Its own XDG_RUNTIME_DIR, removed with everything in it once sway has ended.
+  struct TRuntimeDir {
+    TRuntimeDir();
+    ~TRuntimeDir();
+    std::string path;
+  };
+
+  TRuntimeDir runtimeDir_;
   std::unique_ptr<linux_e2e::TChildProcess> sway_;
   std::string xDisplay_, waylandSocket_, swaySocket_;
 };
