@@ -50,25 +50,20 @@ TEST_F(ExclusiveTest, TheHoldHidesTheCursorAndEnterGivesItBack) {
   }
 }
 
-// The other ways out of the hold give the pointer back at once as well: the Release button,
-// clicked by Enter, and the window's end.
-TEST_F(ExclusiveTest, ReleaseAndTheWindowsEndGiveThePointerBack) {
-  for (const bool byExit : {false, true}) {
-    SCOPED_TRACE(byExit ? "Exit" : "Release");
+// Closing the window while it holds the pointer gives the pointer back at once, whether the
+// program closes it (Exit, by its key: the hold keeps clicks from the window) or the window
+// manager does (its Alt+F4).
+TEST_F(ExclusiveTest, ClosingTheWindowGivesThePointerBack) {
+  for (const char* key : {"x", "F4"}) {
+    SCOPED_TRACE(key);
     TVelmo velmo(server_);
     Display* display = velmo.XDisplay();
     ASSERT_TRUE(ChooseSettings(velmo, {true, true, true}));
     velmo.ClickControl("CreateDeviceButton");
     ASSERT_EQ(WaitForDeviceOpen(velmo), "");
     ASSERT_TRUE(velmo.WaitUntil([&] { return !PointerGrabbable(display); }));
-    // The hold takes clicks from the window: its keys are the way out.
-    if (byExit) {
-      velmo.Key("x", "Alt_L");
-      EXPECT_EQ(velmo.WaitForExit(), 0) << velmo.Process().Errors();
-    } else {
-      velmo.Key("Return");
-      EXPECT_EQ(WaitForNoDevice(velmo), "");
-    }
+    velmo.Key(key, "Alt_L");
+    EXPECT_EQ(velmo.WaitForExit(), 0) << velmo.Process().Errors();
     EXPECT_TRUE(velmo.WaitUntil([&] { return PointerGrabbable(display); }));
     EXPECT_TRUE(velmo.WaitUntil([&] { return !CursorHidden(display); }));
   }
