@@ -208,14 +208,7 @@ void TVelmo::MoveTo(int x, int y) {
   if (input_) {
     input_->MoveTo(rootX, rootY);
     // The compositor has taken the move; the X server has it once its pointer is there.
-    const bool landed = WaitUntil([&] {
-      Window root, at;
-      int pointerX, pointerY, windowX, windowY;
-      unsigned state;
-      XQueryPointer(display_, DefaultRootWindow(display_), &root, &at, &pointerX, &pointerY,
-                    &windowX, &windowY, &state);
-      return pointerX == rootX && pointerY == rootY;
-    });
+    const bool landed = WaitUntil([&] { return PointerAt() == std::pair{x, y}; });
     if (!landed) throw std::runtime_error("the X server's pointer never reached the window");
     return;
   }
@@ -287,6 +280,14 @@ void TVelmo::Key(const char* keysym, const char* modifier) {
   XTestFakeKeyEvent(display_, key, False, CurrentTime);
   if (held) XTestFakeKeyEvent(display_, held, False, CurrentTime);
   XSync(display_, False);
+}
+
+std::pair<int, int> TVelmo::PointerAt() const {
+  Window root, child;
+  int rootX, rootY, x, y;
+  unsigned state;
+  XQueryPointer(display_, window_, &root, &child, &rootX, &rootY, &x, &y, &state);
+  return {x, y};
 }
 
 std::pair<int, int> TVelmo::BareSpot() const {

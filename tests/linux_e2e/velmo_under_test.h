@@ -72,6 +72,8 @@ class TVelmo {
   void ClickControl(std::string_view name);
   // An X keysym name ("Return", "c"), with a modifier ("Alt_L", "Shift_L") held around it.
   void Key(const char* keysym, const char* modifier = nullptr);
+  // Where the X server has the pointer, in the window's own pixels.
+  std::pair<int, int> PointerAt() const;
   // A point of the window's own surface between the two buttons, on no control.
   std::pair<int, int> BareSpot() const;
 

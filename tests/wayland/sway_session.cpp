@@ -144,10 +144,13 @@ void TCompositorInput::Button(int button, bool down) {
 
 void TCompositorInput::Key(const char* keysym, const char* modifier) {
   std::vector<std::string> argv = {"/usr/bin/wtype"};
-  const std::string held = !modifier                            ? ""
-                           : std::string(modifier) == "Alt_L"   ? "alt"
-                           : std::string(modifier) == "Shift_L" ? "shift"
-                                                                : "ctrl";
+  // wtype names the modifiers, not their keys.
+  std::string held;
+  if (modifier) {
+    const std::string key = modifier;
+    held = key == "Alt_L" ? "alt" : key == "Shift_L" ? "shift" : key == "Control_L" ? "ctrl" : "";
+    if (held.empty()) throw std::invalid_argument("wtype holds no " + key);
+  }
   if (!held.empty()) argv.insert(argv.end(), {"-M", held});
   argv.insert(argv.end(), {"-k", keysym});
   if (!held.empty()) argv.insert(argv.end(), {"-m", held});

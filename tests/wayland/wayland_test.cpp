@@ -64,14 +64,9 @@ class WaylandTest : public ::testing::Test {
     XTranslateCoordinates(display, velmo_.XWindow(), DefaultRootWindow(display), x, y, &rootX,
                           &rootY, &child);
     return velmo_.WaitUntil([&] {
-      const int targetX = rootX + (++step % 2);
-      input_.Pointer().MoveTo(targetX, rootY);
-      Window root, at;
-      int pointerX, pointerY, windowX, windowY;
-      unsigned state;
-      XQueryPointer(display, DefaultRootWindow(display), &root, &at, &pointerX, &pointerY, &windowX,
-                    &windowY, &state);
-      return pointerX == targetX && pointerY == rootY;
+      const int offset = ++step % 2;
+      input_.Pointer().MoveTo(rootX + offset, rootY);
+      return velmo_.PointerAt() == std::pair{x + offset, y};
     });
   }
 
@@ -170,15 +165,6 @@ TEST_F(WaylandTest, ABackgroundDeviceReadsWhileTheWaylandWindowHasTheFocus) {
 class WaylandInputTableTest : public WaylandTest,
                               public ::testing::WithParamInterface<input_table::TStyle> {
  protected:
-  std::pair<int, int> PointerInWindow() {
-    Window root, child;
-    int rootX, rootY, x, y;
-    unsigned state;
-    XQueryPointer(velmo_.XDisplay(), velmo_.XWindow(), &root, &child, &rootX, &rootY, &x, &y,
-                  &state);
-    return {x, y};
-  }
-
   // The bare spot where the case's moves stay on the window, else the point that centres them.
   std::pair<int, int> StartOf(const input_table::TCase& c) {
     int dx = 0, dy = 0;
@@ -195,7 +181,7 @@ class WaylandInputTableTest : public WaylandTest,
   }
 
   void MoveToStart(const input_table::TCase& c, bool immediate) {
-    const auto [fromX, fromY] = PointerInWindow();
+    const auto [fromX, fromY] = velmo_.PointerAt();
     const auto [x, y] = StartOf(c);
     if (x == fromX && y == fromY) return;
     const std::size_t before = velmo_.DataLines().size();
