@@ -2,22 +2,11 @@
 // source. The Windows end-to-end test holds Wine's DirectInput to the same table.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "input_table.h"
 #include "table_input.h"
 #include "velmo_steps.h"
 #include "velmo_under_test.h"
 #include "x_server.h"
-
-namespace input_table {
-
-// For the names of the test cases.
-void PrintTo(TStyle style, std::ostream* out) {
-  *out << (style == TStyle::Immediate ? "immediate" : "buffered");
-}
-
-}  // namespace input_table
 
 namespace linux_e2e {
 namespace {
@@ -67,10 +56,6 @@ TEST_P(InputTableTest, EveryCaseShowsItsLines) {
   EXPECT_GT(velmo.Log().back().ms, 0);
   velmo.ClickControl("ExitButton");
   EXPECT_EQ(velmo.WaitForExit(), 0);
-}
-
-std::string StyleName(const ::testing::TestParamInfo<TStyle>& style) {
-  return style.param == TStyle::Immediate ? "Immediate" : "Buffered";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, InputTableTest,

@@ -1,6 +1,18 @@
 #include "table_input.h"
 
+namespace input_table {
+
+void PrintTo(TStyle style, std::ostream* out) {
+  *out << (style == TStyle::Immediate ? "immediate" : "buffered");
+}
+
+}  // namespace input_table
+
 namespace linux_e2e {
+
+std::string StyleName(const ::testing::TestParamInfo<input_table::TStyle>& style) {
+  return style.param == input_table::TStyle::Immediate ? "Immediate" : "Buffered";
+}
 
 void Inject(TVelmo& velmo, const input_table::TInput& input) {
   using TKind = input_table::TInput::TKind;

@@ -71,6 +71,9 @@ TSwaySession::TSwaySession() {
   std::ofstream(dir + "/config") << Config(dir);
   std::vector<std::string> asUser;
   if (geteuid() == 0) {
+    // Where every X server puts its socket, sway's Xwayland as the unprivileged user too: made
+    // as a booted system makes it, in case no X server has run yet.
+    if (mkdir("/tmp/.X11-unix", 01777) == 0) chmod("/tmp/.X11-unix", 01777);
     const passwd* user = SwayUser();
     if (chown(dir.c_str(), user->pw_uid, user->pw_gid) != 0)
       throw std::runtime_error("cannot give the runtime directory to " + std::string(kSwayUser));

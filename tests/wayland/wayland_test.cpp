@@ -220,14 +220,10 @@ TEST_P(WaylandInputTableTest, EveryCaseShowsItsLines) {
   }
 }
 
-std::string StyleName(const ::testing::TestParamInfo<input_table::TStyle>& style) {
-  return style.param == input_table::TStyle::Immediate ? "Immediate" : "Buffered";
-}
-
 INSTANTIATE_TEST_SUITE_P(Styles, WaylandInputTableTest,
                          ::testing::Values(input_table::TStyle::Immediate,
                                            input_table::TStyle::Buffered),
-                         StyleName);
+                         linux_e2e::StyleName);
 
 }  // namespace
 }  // namespace wayland_e2e
