@@ -135,7 +135,11 @@ int TSwaySession::SwayMessage(const std::vector<std::string>& arguments) const {
 TCompositorInput::TCompositorInput(const TSwaySession& session)
     : session_(session),
       pointer_(session.WaylandSocket(), kOutputWidth, kOutputHeight),
-      keyboardHolder_({"/usr/bin/wtype", "-s", "3600000", ""}, session.ClientEnvironment()) {}
+      // It sleeps without listening to the compositor, so nothing but its parent's end tells it
+      // when to go, should the test be killed.
+      keyboardHolder_(
+          {"/usr/bin/setpriv", "--pdeathsig", "TERM", "/usr/bin/wtype", "-s", "3600000", ""},
+          session.ClientEnvironment()) {}
 
 void TCompositorInput::Button(int button, bool down) {
   if (button == 4 || button == 5) {
