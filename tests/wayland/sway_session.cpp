@@ -39,8 +39,11 @@ int Run(const std::vector<std::string>& argv, const std::vector<std::string>& en
 }
 
 // `exec` runs once sway has started Xwayland, with DISPLAY set to the display it took: it lets
-// root's clients in and then says which display that is.
+// the test's clients in (sway runs as another user when the test runs as root) and then says
+// which display that is.
 std::string Config(const std::string& dir) {
+  const passwd* tester = getpwuid(geteuid());
+  if (!tester) throw std::runtime_error("the test runs as a user with no name");
   return "xwayland force\n"
          "seat * pointer_constraint enable\n"
          // Focus moves by clicks only, so that a test decides where it is.
@@ -48,7 +51,9 @@ std::string Config(const std::string& dir) {
          "output HEADLESS-1 resolution " +
          std::to_string(kOutputWidth) + "x" + std::to_string(kOutputHeight) +
          " position 0 0\n"
-         "exec /bin/sh -c 'xhost +si:localuser:root >/dev/null && "
+         "exec /bin/sh -c 'xhost +si:localuser:" +
+         tester->pw_name +
+         " >/dev/null && "
          "echo \"$DISPLAY $WAYLAND_DISPLAY $SWAYSOCK\" >" +
          dir + "/ready.part && mv " + dir + "/ready.part " + dir + "/ready'\n";
 }
@@ -177,6 +182,11 @@ TWaylandWindow::TWaylandWindow(const TSwaySession& session)
     }
     foot_.WaitForExit(20);
   }
+}
+
+void TWaylandWindow::TakeFocus() const {
+  if (session_.SwayMessage({std::string("[app_id=\"") + kOtherAppId + "\"] focus"}) != 0)
+    throw std::runtime_error("sway did not give foot the focus");
 }
 
 bool TWaylandWindow::Focused() const {

@@ -71,6 +71,8 @@ class TWaylandWindow {
  public:
   // Returns once sway shows it. Throws std::runtime_error if it does not.
   explicit TWaylandWindow(const TSwaySession& session);
+  // Gives it the focus as a key binding of sway's would: the pointer stays where it is.
+  void TakeFocus() const;
   // Whether sway gives it the keyboard focus now.
   bool Focused() const;
 

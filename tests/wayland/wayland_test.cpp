@@ -147,8 +147,7 @@ TEST_F(WaylandTest, ABackgroundDeviceReadsWhileTheWaylandWindowHasTheFocus) {
   Create({false, false, true});
   if (HasFatalFailure()) return;
   ASSERT_TRUE(velmo_.WaitUntil([&] { return LastDataLine(velmo_) == kStillLine; }));
-  // The focus moves as a key binding moves it: the pointer stays over the program's window.
-  ASSERT_EQ(session_.SwayMessage({"[app_id=\"velmo-other\"] focus"}), 0);
+  other_.TakeFocus();
   ASSERT_TRUE(velmo_.WaitUntil([&] { return other_.Focused() && !velmo_.HasFocus(); }));
   const std::size_t before = velmo_.DataLines().size();
   velmo_.MoveBy(7, -3);
