@@ -201,18 +201,36 @@ std::optional<int> TVelmo::WaitForExit(int deadlineMs) {
 }
 
 void TVelmo::MoveTo(int x, int y) {
-  int rootX, rootY;
-  Window child;
-  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
-                        &child);
+  const auto onScreen = [&] {
+    int rootX, rootY;
+    Window child;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                          &child);
+    return std::pair{rootX, rootY};
+  };
   if (input_) {
-    input_->MoveTo(rootX, rootY);
-    // The compositor has taken the move; the X server has it once its pointer is there.
-    const bool landed = WaitUntil([&] { return PointerAt() == std::pair{x, y}; });
-    if (!landed) throw std::runtime_error("the X server's pointer never reached the window");
+    // The compositor may still be placing the window, and the X server learn of it later: the
+    // move is made again wherever the X server has the window, until the pointer is there. It
+    // is made at least once, since off the X windows the X server keeps the pointer where it
+    // last saw it.
+    std::optional<std::pair<int, int>> sent;
+    const bool landed = WaitUntil([&] {
+      if (const auto target = onScreen(); target != sent) {
+        input_->MoveTo(target.first, target.second);
+        sent = target;
+      }
+      return PointerAt() == std::pair{x, y};
+    });
+    if (!landed) {
+      const auto [atX, atY] = PointerAt();
+      throw std::runtime_error("the X server's pointer never reached " + std::to_string(x) + "," +
+                               std::to_string(y) + " of the window; it is at " +
+                               std::to_string(atX) + "," + std::to_string(atY));
+    }
     return;
   }
   // A warp, not XTest's absolute motion: it gives the device no raw motion to read.
+  const auto [rootX, rootY] = onScreen();
   XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, rootX, rootY);
   XSync(display_, False);
 }
