@@ -50,6 +50,25 @@ TEST_F(ExclusiveTest, TheHoldHidesTheCursorAndEnterGivesItBack) {
   }
 }
 
+// Closing the window while it holds the pointer gives the pointer back at once, whether the
+// program closes it (Exit, by its key: the hold keeps clicks from the window) or the window
+// manager does (its Alt+F4).
+TEST_F(ExclusiveTest, ClosingTheWindowGivesThePointerBack) {
+  for (const char* key : {"x", "F4"}) {
+    SCOPED_TRACE(key);
+    TVelmo velmo(server_);
+    Display* display = velmo.XDisplay();
+    ASSERT_TRUE(ChooseSettings(velmo, {true, true, true}));
+    velmo.ClickControl("CreateDeviceButton");
+    ASSERT_EQ(WaitForDeviceOpen(velmo), "");
+    ASSERT_TRUE(velmo.WaitUntil([&] { return !PointerGrabbable(display); }));
+    velmo.Key(key, "Alt_L");
+    EXPECT_EQ(velmo.WaitForExit(), 0) << velmo.Process().Errors();
+    EXPECT_TRUE(velmo.WaitUntil([&] { return PointerGrabbable(display); }));
+    EXPECT_TRUE(velmo.WaitUntil([&] { return !CursorHidden(display); }));
+  }
+}
+
 TEST_F(ExclusiveTest, AProgramKilledWhileHoldingLeavesNoHoldBehind) {
   TVelmo velmo(server_);
   Display* display = velmo.XDisplay();

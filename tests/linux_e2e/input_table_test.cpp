@@ -2,46 +2,17 @@
 // source. The Windows end-to-end test holds Wine's DirectInput to the same table.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "input_table.h"
+#include "table_input.h"
 #include "velmo_steps.h"
 #include "velmo_under_test.h"
 #include "x_server.h"
-
-namespace input_table {
-
-// For the names of the test cases.
-void PrintTo(TStyle style, std::ostream* out) {
-  *out << (style == TStyle::Immediate ? "immediate" : "buffered");
-}
-
-}  // namespace input_table
 
 namespace linux_e2e {
 namespace {
 
 using input_table::TCase;
-using input_table::TInput;
 using input_table::TStyle;
-
-void Inject(TVelmo& velmo, const TInput& input) {
-  switch (input.kind) {
-    case TInput::TKind::Move:
-      velmo.MoveBy(input.dx, input.dy);
-      return;
-    case TInput::TKind::Press:
-      velmo.Press(input.button);
-      return;
-    case TInput::TKind::Release:
-      velmo.Release(input.button);
-      return;
-    case TInput::TKind::Click:
-      velmo.Press(input.button);
-      velmo.Release(input.button);
-      return;
-  }
-}
 
 class InputTableTest : public ::testing::TestWithParam<TStyle> {
  protected:
@@ -72,13 +43,8 @@ TEST_P(InputTableTest, EveryCaseShowsItsLines) {
       velmo.MoveTo(x, y);
     }
     const std::size_t before = velmo.DataLines().size();
-    for (const TInput& input : c.inputs) Inject(velmo, input);
-    input_table::TMatch match = input_table::TMatch::Pending;
-    velmo.WaitUntil([&] {
-      const std::vector<std::string> lines = velmo.DataLines();
-      match = input_table::MatchLines(c.lines, {lines.begin() + before, lines.end()});
-      return match != input_table::TMatch::Pending;
-    });
+    for (const input_table::TInput& input : c.inputs) Inject(velmo, input);
+    const input_table::TMatch match = WaitForLines(velmo, c.lines, before);
     EXPECT_TRUE(match == input_table::TMatch::Matched)
         << (match == input_table::TMatch::Pending ? "more lines due at the deadline: " : "")
         << DescribeDataLines(velmo, before);
@@ -90,10 +56,6 @@ TEST_P(InputTableTest, EveryCaseShowsItsLines) {
   EXPECT_GT(velmo.Log().back().ms, 0);
   velmo.ClickControl("ExitButton");
   EXPECT_EQ(velmo.WaitForExit(), 0);
-}
-
-std::string StyleName(const ::testing::TestParamInfo<TStyle>& style) {
-  return style.param == TStyle::Immediate ? "Immediate" : "Buffered";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, InputTableTest,

@@ -43,14 +43,21 @@ bool Viewable(Display* display, Window window) {
 
 }  // namespace
 
-TVelmo::TVelmo(const TXServer& server) : TVelmo(server, {"--log", "-"}, TStandardOutput::Pipe) {}
+TVelmo::TVelmo(const TXServer& server) : TVelmo(server.Name(), nullptr) {}
 
 TVelmo::TVelmo(const TXServer& server, const std::vector<std::string>& arguments,
                TStandardOutput output)
-    : process_(ProgramLine(arguments), {"DISPLAY=" + server.Name()}, output) {
+    : TVelmo(server.Name(), arguments, output, nullptr) {}
+
+TVelmo::TVelmo(const std::string& display, TInputSource* input)
+    : TVelmo(display, {"--log", "-"}, TStandardOutput::Pipe, input) {}
+
+TVelmo::TVelmo(const std::string& display, const std::vector<std::string>& arguments,
+               TStandardOutput output, TInputSource* input)
+    : process_(ProgramLine(arguments), {"DISPLAY=" + display}, output), input_(input) {
   XSetErrorHandler(IgnoreErrors);
-  display_ = XOpenDisplay(server.Name().c_str());
-  if (!display_) throw std::runtime_error("cannot open " + server.Name());
+  display_ = XOpenDisplay(display.c_str());
+  if (!display_) throw std::runtime_error("cannot open " + display);
   try {
     WaitForWindow();
   } catch (...) {
@@ -208,16 +215,42 @@ std::optional<int> TVelmo::WaitForExit(int deadlineMs) {
 }
 
 void TVelmo::MoveTo(int x, int y) {
-  int rootX, rootY;
-  Window child;
-  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
-                        &child);
+  const auto onScreen = [&] {
+    int rootX, rootY;
+    Window child;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                          &child);
+    return std::pair{rootX, rootY};
+  };
+  if (input_) {
+    // The compositor may still be placing the window, and the X server learn of it later: the
+    // move is made again wherever the X server has the window, until the pointer is there. It
+    // is made at least once, since off the X windows the X server keeps the pointer where it
+    // last saw it.
+    std::optional<std::pair<int, int>> sent;
+    const bool landed = WaitUntil([&] {
+      if (const auto target = onScreen(); target != sent) {
+        input_->MoveTo(target.first, target.second);
+        sent = target;
+      }
+      return PointerAt() == std::pair{x, y};
+    });
+    if (!landed) {
+      const auto [atX, atY] = PointerAt();
+      throw std::runtime_error("the X server's pointer never reached " + std::to_string(x) + "," +
+                               std::to_string(y) + " of the window; it is at " +
+                               std::to_string(atX) + "," + std::to_string(atY));
+    }
+    return;
+  }
   // A warp, not XTest's absolute motion: it gives the device no raw motion to read.
+  const auto [rootX, rootY] = onScreen();
   XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, rootX, rootY);
   XSync(display_, False);
 }
 
 void TVelmo::MoveBy(int dx, int dy) {
+  if (input_) return input_->MoveBy(dx, dy);
   XTestFakeRelativeMotionEvent(display_, dx, dy, CurrentTime);
   XSync(display_, False);
 }
@@ -226,9 +259,14 @@ void TVelmo::MoveBy(int dx, int dy) {
 // sent after a press can be handled before it and move the press elsewhere. So a press or
 // release of the buttons the pointer state shows is waited for before anything else goes.
 void TVelmo::FakeButton(int button, bool down) {
-  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down, CurrentTime);
-  XSync(display_, False);
-  if (button < 1 || button > 5) return;
+  if (input_) {
+    input_->Button(button, down);
+  } else {
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down, CurrentTime);
+    XSync(display_, False);
+  }
+  // A compositor's wheel notch is a press and release at once: no state to wait for.
+  if (button < 1 || button > (input_ ? 3 : 5)) return;
   const unsigned mask = Button1Mask << (button - 1);
   const bool landed = WaitUntil([&] {
     Window root, child;
@@ -261,6 +299,7 @@ void TVelmo::ClickControl(std::string_view name) {
 }
 
 void TVelmo::Key(const char* keysym, const char* modifier) {
+  if (input_) return input_->Key(keysym, modifier);
   const auto code = [&](const char* name) {
     const KeyCode found = XKeysymToKeycode(display_, XStringToKeysym(name));
     if (!found) throw std::runtime_error("no key for " + std::string(name));
@@ -273,6 +312,14 @@ void TVelmo::Key(const char* keysym, const char* modifier) {
   XTestFakeKeyEvent(display_, key, False, CurrentTime);
   if (held) XTestFakeKeyEvent(display_, held, False, CurrentTime);
   XSync(display_, False);
+}
+
+std::pair<int, int> TVelmo::PointerAt() const {
+  Window root, child;
+  int rootX, rootY, x, y;
+  unsigned state;
+  XQueryPointer(display_, window_, &root, &child, &rootX, &rootY, &x, &y, &state);
+  return {x, y};
 }
 
 std::pair<int, int> TVelmo::BareSpot() const {

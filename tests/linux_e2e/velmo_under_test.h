@@ -21,6 +21,18 @@ namespace linux_e2e {
 // Long enough for a loaded machine; a condition that holds comes true in milliseconds.
 inline constexpr int kDeadlineMs = 10000;
 
+// Input that reaches the X server from elsewhere than XTest: a Wayland compositor's own
+// devices, for a program under Xwayland. Positions are the X screen's; each call returns once
+// the input is on its way to the X server.
+class TInputSource {
+ public:
+  virtual ~TInputSource() = default;
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void MoveBy(int dx, int dy) = 0;
+  virtual void Button(int button, bool down) = 0;  // 4 and 5 are one wheel notch, when down
+  virtual void Key(const char* keysym, const char* modifier) = 0;
+};
+
 class TVelmo {
  public:
   // Starts the program with its log on standard output and returns once its window is mapped,
@@ -28,6 +40,9 @@ class TVelmo {
   explicit TVelmo(const TXServer& server);
   // The same with other arguments and standard output; the log is read only from a pipe.
   TVelmo(const TXServer& server, const std::vector<std::string>& arguments, TStandardOutput output);
+  // The same on the display named (":N"), with input from `input` (XTest when null), which
+  // must outlive this.
+  TVelmo(const std::string& display, TInputSource* input);
   TVelmo(const TVelmo&) = delete;
   TVelmo& operator=(const TVelmo&) = delete;
   ~TVelmo();
@@ -59,10 +74,14 @@ class TVelmo {
   void ClickControl(std::string_view name);
   // An X keysym name ("Return", "c"), with a modifier ("Alt_L", "Shift_L") held around it.
   void Key(const char* keysym, const char* modifier = nullptr);
+  // Where the X server has the pointer, in the window's own pixels.
+  std::pair<int, int> PointerAt() const;
   // A point of the window's own surface between the two buttons, on no control.
   std::pair<int, int> BareSpot() const;
 
  private:
+  TVelmo(const std::string& display, const std::vector<std::string>& arguments,
+         TStandardOutput output, TInputSource* input);
   void WaitForWindow();
   void Serve();
   void FakeButton(int button, bool down);
@@ -70,6 +89,7 @@ class TVelmo {
   std::optional<Window> FindClient(const char* name);
 
   TChildProcess process_;
+  TInputSource* input_ = nullptr;
   Display* display_ = nullptr;
   Window window_ = 0;
   Atom controlsAtom_ = 0;

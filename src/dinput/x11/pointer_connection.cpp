@@ -100,8 +100,10 @@ bool PointerConnection::GrabPointer(Window window) {
   if (blank_ == None) blank_ = MakeBlankCursor(display_);
   ErrorTrap trap(display_);
   // No pointer events are asked for: the raw input is all the device reads, and the form
-  // does not see clicks while the mouse is held.
-  const int status = XGrabPointer(display_, window, False, 0, GrabModeAsync, GrabModeAsync, None,
+  // does not see clicks while the mouse is held. Confined to the window, because that is what
+  // makes Xwayland ask its compositor to lock the pointer and send relative motion: without
+  // it the pointer walks off onto other programs' surfaces, where nothing reaches us.
+  const int status = XGrabPointer(display_, window, False, 0, GrabModeAsync, GrabModeAsync, window,
                                   blank_, CurrentTime);
   // A failed request also reads as GrabSuccess: the trap tells.
   return !trap.Failed() && status == GrabSuccess;

@@ -29,8 +29,8 @@ class PointerConnection {
   bool HoldsFocus(Window window);
   void DiscardQueued();
 
-  // Grabs the pointer to the window with an invisible cursor; false if another client holds
-  // it or the window is not viewable.
+  // Grabs and confines the pointer to the window with an invisible cursor; false if another client
+  // holds it or the window is not viewable.
   bool GrabPointer(Window window);
   void UngrabPointer();
 
