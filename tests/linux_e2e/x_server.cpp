@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,13 +72,13 @@ void WaitForWindowManager(const std::string& name, TChildProcess& windowManager)
 
 }  // namespace
 
-TXServer::TXServer() {
+TXServer::TXServer(const std::string& screen) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
   // The write end is left open across exec on purpose: Xvfb writes its display number there.
   xvfb_ = std::make_unique<TChildProcess>(
       std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
-                               "0", "1280x1024x24", "-nolisten", "tcp", "-dpi", "96"});
+                               "0", screen + "x24", "-nolisten", "tcp", "-dpi", "96"});
   close(ready[1]);
   try {
     name_ = ReadDisplayNumber(ready[0], *xvfb_);
@@ -92,6 +93,11 @@ TXServer::TXServer() {
       std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
       std::vector<std::string>{"DISPLAY=" + name_, "XDG_CONFIG_HOME=/nonexistent"});
   WaitForWindowManager(name_, *windowManager_);
+}
+
+void TXServer::Kill() {
+  kill(xvfb_->Pid(), SIGKILL);
+  xvfb_->WaitForExit(kStartDeadlineMs);
 }
 
 TXServer::~TXServer() {

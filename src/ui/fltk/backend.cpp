@@ -9,6 +9,7 @@
 #include "ui/fltk/colors.h"
 #include "ui/fltk/control_peers.h"
 #include "ui/fltk/form_window.h"
+#include "ui/fltk/x_errors.h"
 
 // After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/Fl.H>
@@ -26,6 +27,7 @@ void InitializeApplication() {
     std::fputs(("velmo: cannot open the X display " + which + "\n").c_str(), stderr);
     std::exit(1);
   }
+  fltk::ReportXErrors();
   fl_open_display(display);
   // FLTK's plain look, whatever scheme the user's X resources or FLTK_SCHEME name: the controls
   // draw themselves after the Windows program's.
