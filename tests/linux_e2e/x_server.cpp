@@ -95,6 +95,16 @@ TXServer::TXServer(const std::string& screen) {
   WaitForWindowManager(name_, *windowManager_);
 }
 
+void TXServer::SetDensity(int dpi) const {
+  Display* display = XOpenDisplay(name_.c_str());
+  if (!display) throw std::runtime_error("cannot open the private display " + name_);
+  const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XCloseDisplay(display);
+}
+
 void TXServer::Kill() {
   kill(xvfb_->Pid(), SIGKILL);
   xvfb_->WaitForExit(kStartDeadlineMs);

@@ -22,6 +22,10 @@ class TXServer {
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
 
+  // The density X clients are told through the resource database, as a desktop's settings do;
+  // for the clients started after.
+  void SetDensity(int dpi) const;
+
   // The server goes away at once, as a crashed one does, with its clients still connected.
   void Kill();
 

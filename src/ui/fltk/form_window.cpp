@@ -75,7 +75,7 @@ TFormWindow::TFormWindow(TForm& form)
       std::make_unique<TDialogWindow>(*this, scale_(spec.ClientWidth), scale_(spec.ClientHeight));
   window_->end();
   window_->copy_label(TText(spec.Caption).CString());
-  window_->position(spec.Left, spec.Top);
+  placement_ = std::make_unique<TScreenPlacement>(*window_, spec.Left, spec.Top);
   // A dialog frame: not resizable.
   window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
   window_->callback(

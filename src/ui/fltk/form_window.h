@@ -11,6 +11,7 @@
 #include "ui/backend.h"
 #include "ui/fltk/font.h"
 #include "ui/fltk/scale.h"
+#include "ui/fltk/screen_placement.h"
 #include "ui/fltk/timers.h"
 
 namespace ui::fltk {
@@ -47,6 +48,7 @@ class TFormWindow final : public TFormPeer {
   TScale scale_;
   TFont font_;
   std::unique_ptr<Fl_Double_Window> window_;
+  std::unique_ptr<TScreenPlacement> placement_;
   TTimers timers_;
   bool active_ = false;
   bool stateChanged_ = true;

@@ -1,0 +1,29 @@
+// Where the form's window goes, as the Windows program places it: its frame at the design
+// position where it fits in the work area, and otherwise moved no further than it takes. The
+// frame's size is known only once the window manager has framed the window, so the window is
+// placed by its own size first and moved once when it is mapped, if its frame does not fit.
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+namespace ui::fltk {
+
+class TScreenPlacement {
+ public:
+  // Gives the window its first position; the design position is the frame's top-left corner.
+  TScreenPlacement(Fl_Window& window, int designLeft, int designTop);
+  ~TScreenPlacement();
+  TScreenPlacement(const TScreenPlacement&) = delete;
+  TScreenPlacement& operator=(const TScreenPlacement&) = delete;
+
+ private:
+  static int WatchMapping(void* event, void* self);
+  void PlaceFramed();
+
+  Fl_Window& window_;
+  int designLeft_;
+  int designTop_;
+  bool placed_ = false;
+};
+
+}  // namespace ui::fltk
