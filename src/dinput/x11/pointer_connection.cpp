@@ -10,13 +10,6 @@
 namespace dinput::x11 {
 namespace {
 
-// Focus changes that leave the window's own hold on the keyboard: not a grab of the keyboard
-// (a menu, a window manager's key binding) and not a move into one of its children.
-bool LosesFocus(const XFocusChangeEvent& event) {
-  return event.mode != NotifyGrab && event.mode != NotifyUngrab && event.detail != NotifyInferior &&
-         event.detail != NotifyPointer;
-}
-
 Cursor MakeBlankCursor(Display* display) {
   static const char kNoBits[1] = {0};
   const Pixmap pixmap = XCreateBitmapFromData(display, DefaultRootWindow(display), kNoBits, 1, 1);
@@ -59,7 +52,7 @@ bool PointerConnection::WatchFocus(Window window) {
   // The new window first: when it does not exist, the one watched so far stays watched.
   if (window != None) {
     ErrorTrap trap(display_);
-    XSelectInput(display_, window, FocusChangeMask);
+    XSelectInput(display_, window, FocusChangeMask | EnterWindowMask | LeaveWindowMask);
     if (trap.Failed()) return false;
   }
   if (watched_ != None && watched_ != window) {
@@ -71,29 +64,64 @@ bool PointerConnection::WatchFocus(Window window) {
   return true;
 }
 
-bool PointerConnection::HoldsFocus(Window window) {
+bool PointerConnection::AskFocus() {
   Window focus = None;
   int revertTo = 0;
   XGetInputFocus(display_, &focus, &revertTo);
+  // Only what is already queued: reading on could take in what came after the answer.
+  for (int older = XEventsQueued(display_, QueuedAlready); older > 0; --older) {
+    XEvent event;
+    XNextEvent(display_, &event);
+  }
+  using TFocus = ::x11::TKeyboardFocus::TFocus;
+  TFocus where = TFocus::Elsewhere;
+  if (watched_ != None && focus != None) {
+    if (focus != PointerRoot && Contains(watched_, focus))
+      where = TFocus::OnWindow;
+    else if (focus == PointerRoot || Contains(focus, watched_))
+      where = TFocus::AboveWindow;
+  }
+  focus_.Reset(where, where == TFocus::AboveWindow && Pointer(watched_).inside);
+  return focus_.HasKeyboard();
+}
+
+bool PointerConnection::Contains(Window outer, Window inner) {
   ErrorTrap trap(display_);
-  for (Window inside = focus; inside != None && inside != PointerRoot;) {
-    if (inside == window) return true;
+  for (Window at = inner; at != None;) {
+    if (at == outer) return true;
     Window root = None, parent = None, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, inside, &root, &parent, &children, &count)) return false;
+    if (!XQueryTree(display_, at, &root, &parent, &children, &count)) return false;
     if (children) XFree(children);
-    if (inside == root) return false;
-    inside = parent;
+    if (at == root) return false;
+    at = parent;
   }
   return false;
 }
 
-void PointerConnection::DiscardQueued() {
-  // Only what is already queued: reading on could take in what came after the focus answer.
-  for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
-    XEvent event;
-    XNextEvent(display_, &event);
+PointerConnection::PointerState PointerConnection::Pointer(Window window) {
+  PointerState state{false, 0};
+  int pointer = 0;
+  if (!XIGetClientPointer(display_, None, &pointer)) return state;
+  ErrorTrap trap(display_);
+  // Down from the root through the windows under the pointer, the topmost at each level.
+  for (Window at = DefaultRootWindow(display_), child = None; at != None; at = child) {
+    Window root = None;
+    double rootX, rootY, x, y;
+    XIButtonState buttons{};
+    XIModifierState modifiers{};
+    XIGroupState group{};
+    child = None;
+    const bool onScreen = XIQueryPointer(display_, pointer, at, &root, &child, &rootX, &rootY, &x,
+                                         &y, &buttons, &modifiers, &group);
+    if (at == DefaultRootWindow(display_))
+      for (int button = 1; button < 32 && button < buttons.mask_len * 8; ++button)
+        if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
+    if (buttons.mask) XFree(buttons.mask);
+    if (!onScreen || trap.Failed()) break;
+    if (at == window) state.inside = true;
   }
+  return state;
 }
 
 bool PointerConnection::GrabPointer(Window window) {
@@ -130,6 +158,16 @@ void PointerConnection::SelectRawInput(bool selected) {
   XSync(display_, False);
 }
 
+bool PointerConnection::FollowFocus(const XEvent& event) {
+  const bool had = focus_.HasKeyboard();
+  if (event.type == FocusIn || event.type == FocusOut)
+    focus_.FocusChange(event.type, event.xfocus.mode, event.xfocus.detail);
+  else if (event.type == EnterNotify || event.type == LeaveNotify)
+    focus_.Crossing(event.type, event.xcrossing.mode, event.xcrossing.detail,
+                    event.xcrossing.focus);
+  return had && !focus_.HasKeyboard();
+}
+
 bool PointerConnection::Drain(MouseInput* input) {
   // One round trip, so that a read counts everything the server has handled before it,
   // including input another client has just injected.
@@ -138,14 +176,14 @@ bool PointerConnection::Drain(MouseInput* input) {
   for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (event.type == FocusOut && watched_ != None && event.xfocus.window == watched_ &&
-        LosesFocus(event.xfocus)) {
+    if (event.type == GenericEvent) {
+      if (event.xcookie.extension == extension_ && XGetEventData(display_, &event.xcookie)) {
+        Handle(event.xcookie, input);
+        XFreeEventData(display_, &event.xcookie);
+      }
+    } else if (watched_ != None && event.xany.window == watched_ && FollowFocus(event)) {
       lost = true;
       input = nullptr;
-    } else if (event.type == GenericEvent && event.xcookie.extension == extension_ &&
-               XGetEventData(display_, &event.xcookie)) {
-      Handle(event.xcookie, input);
-      XFreeEventData(display_, &event.xcookie);
     }
   }
   return lost;

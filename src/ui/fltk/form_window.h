@@ -13,6 +13,7 @@
 #include "ui/fltk/scale.h"
 #include "ui/fltk/screen_placement.h"
 #include "ui/fltk/timers.h"
+#include "x11/keyboard_focus.h"
 
 namespace ui::fltk {
 
@@ -50,7 +51,7 @@ class TFormWindow final : public TFormPeer {
   std::unique_ptr<Fl_Double_Window> window_;
   std::unique_ptr<TScreenPlacement> placement_;
   TTimers timers_;
-  bool active_ = false;
+  x11::TKeyboardFocus focus_;
   bool stateChanged_ = true;
   const Fl_Widget* publishedFocus_ = nullptr;
   std::string published_;
