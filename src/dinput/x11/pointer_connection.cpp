@@ -100,7 +100,7 @@ bool PointerConnection::Contains(Window outer, Window inner) {
 }
 
 PointerConnection::PointerState PointerConnection::Pointer(Window window) {
-  PointerState state{false, 0};
+  PointerState state{false, 0, 0, 0};
   int pointer = 0;
   if (!XIGetClientPointer(display_, None, &pointer)) return state;
   ErrorTrap trap(display_);
@@ -114,6 +114,10 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
     child = None;
     const bool onScreen = XIQueryPointer(display_, pointer, at, &root, &child, &rootX, &rootY, &x,
                                          &y, &buttons, &modifiers, &group);
+    if (at == DefaultRootWindow(display_)) {
+      state.x = rootX;
+      state.y = rootY;
+    }
     if (at == DefaultRootWindow(display_))
       for (int button = 1; button < 32 && button < buttons.mask_len * 8; ++button)
         if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
@@ -154,8 +158,38 @@ void PointerConnection::SelectRawInput(bool selected) {
   XIEventMask masks[] = {{XIAllMasterDevices, sizeof raw, raw},
                          {XIAllDevices, sizeof devices, devices}};
   XISelectEvents(display_, DefaultRootWindow(display_), masks, 2);
-  absolute_.clear();
+  axes_.clear();
+  rawSelected_ = selected;
+  SelectDeviceMotion(selected);
+  if (selected) {
+    const PointerState pointer = Pointer(None);
+    motion_.Start(pointer.x, pointer.y);
+  }
   XSync(display_, False);
+}
+
+// Selected device by device rather than for all of them: the master pointers' motion would
+// otherwise stop at the root window for us and no longer reach another client's selection there.
+void PointerConnection::SelectDeviceMotion(bool selected) {
+  std::vector<XIEventMask> masks;
+  unsigned char none[XIMaskLen(XI_Motion)] = {};
+  for (const int device : motionSelected_) masks.push_back({device, sizeof none, none});
+  motionSelected_.clear();
+  unsigned char motion[XIMaskLen(XI_Motion)] = {};
+  XISetMask(motion, XI_Motion);
+  int count = 0;
+  XIDeviceInfo* info = selected ? XIQueryDevice(display_, XIAllDevices, &count) : nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (info[i].use != XISlavePointer || !info[i].enabled) continue;
+    motionSelected_.push_back(info[i].deviceid);
+    masks.push_back({info[i].deviceid, sizeof motion, motion});
+  }
+  if (info) XIFreeDeviceInfo(info);
+  if (masks.empty()) return;
+  // A device may go between the question and the selection.
+  ErrorTrap trap(display_);
+  XISelectEvents(display_, DefaultRootWindow(display_), masks.data(),
+                 static_cast<int>(masks.size()));
 }
 
 bool PointerConnection::FollowFocus(const XEvent& event) {
@@ -182,51 +216,69 @@ bool PointerConnection::Drain(MouseInput* input) {
         XFreeEventData(display_, &event.xcookie);
       }
     } else if (watched_ != None && event.xany.window == watched_ && FollowFocus(event)) {
+      motion_.Flush(input);
       lost = true;
       input = nullptr;
     }
   }
+  motion_.Flush(input);
+  if (devicesChanged_ && rawSelected_) SelectDeviceMotion(true);
+  devicesChanged_ = false;
   return lost;
 }
 
 void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* input) {
   if (cookie.evtype == XI_HierarchyChanged || cookie.evtype == XI_DeviceChanged) {
-    absolute_.clear();
+    axes_.clear();
+    devicesChanged_ = true;
     return;
   }
   if (!input) return;
+  if (cookie.evtype == XI_Motion) {
+    const auto& event = *static_cast<const XIDeviceEvent*>(cookie.data);
+    // A master's motion repeats its slave's.
+    if (event.deviceid != event.sourceid) return;
+    Position reached = Reached(event);
+    const Axes& axes = AxesOf(event.deviceid);
+    reached.x = ToScreen(axes, 0, reached.x, DisplayWidth(display_, DefaultScreen(display_)));
+    reached.y = ToScreen(axes, 1, reached.y, DisplayHeight(display_, DefaultScreen(display_)));
+    motion_.Moved(event.deviceid, event.time, reached, input);
+    return;
+  }
   const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
-  const auto time = static_cast<DWORD>(raw.time);
   switch (cookie.evtype) {
     case XI_RawMotion: {
       Motion motion;
-      if (RawMotion(raw, motion) && !IsAbsolute(raw.sourceid))
-        input->Motion(motion.dx, motion.dy, time);
+      if (RawMotion(raw, motion))
+        motion_.Raw(raw.sourceid, raw.time, motion, AxesOf(raw.sourceid).absolute, input);
       break;
     }
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
-      input->Button(static_cast<unsigned>(raw.detail), cookie.evtype == XI_RawButtonPress, time);
+      motion_.Flush(input);
+      input->Button(static_cast<unsigned>(raw.detail), cookie.evtype == XI_RawButtonPress,
+                    static_cast<DWORD>(raw.time));
       break;
   }
 }
 
-bool PointerConnection::IsAbsolute(int device) {
-  auto known = absolute_.find(device);
-  if (known != absolute_.end()) return known->second;
-  // A device that has gone before it could be asked about does not count either.
-  bool absolute = true;
+const Axes& PointerConnection::AxesOf(int device) {
+  auto known = axes_.find(device);
+  if (known != axes_.end()) return known->second;
+  // A device that has gone before it could be asked about counts as giving positions: its
+  // raw motion is left out.
+  Axes axes;
+  axes.absolute = true;
   {
     // For the BadDevice of a device that has gone; it leaves no answer.
     ErrorTrap trap(display_);
     int count = 0;
     if (XIDeviceInfo* info = XIQueryDevice(display_, device, &count)) {
-      if (count == 1) absolute = MovesAbsolutely(info[0]);
+      if (count == 1) axes = x11::AxesOf(info[0]);
       XIFreeDeviceInfo(info);
     }
   }
-  absolute_[device] = absolute;
-  return absolute;
+  return axes_[device] = axes;
 }
 
 }  // namespace dinput::x11

@@ -7,8 +7,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "dinput/x11/mouse_input.h"
+#include "dinput/x11/pointer_motion.h"
+#include "dinput/x11/raw_event.h"
 #include "x11/keyboard_focus.h"
 
 namespace dinput::x11 {
@@ -32,6 +35,7 @@ class PointerConnection {
   struct PointerState {
     bool inside;       // over the window or a window inside it, on top
     unsigned buttons;  // bit n set while X button n is down
+    double x, y;       // on the screen
   };
   PointerState Pointer(Window window);
 
@@ -49,7 +53,9 @@ class PointerConnection {
  private:
   PointerConnection(Display* display, int extension);
   void Handle(const XGenericEventCookie& cookie, MouseInput* input);
-  bool IsAbsolute(int device);
+  const Axes& AxesOf(int device);
+  // The device events of every pointer device, which tell where it has put the pointer.
+  void SelectDeviceMotion(bool selected);
   // Feeds a focus or crossing event of the watched window; true if it lost the keyboard.
   bool FollowFocus(const XEvent& event);
   // Whether `outer` is `inner` or one of its ancestors.
@@ -60,7 +66,11 @@ class PointerConnection {
   Window watched_ = None;
   ::x11::TKeyboardFocus focus_;
   Cursor blank_ = None;
-  std::map<int, bool> absolute_;  // by device id, asked once while the devices stay the same
+  std::map<int, Axes> axes_;  // by device id, asked once while the devices stay the same
+  std::vector<int> motionSelected_;
+  bool rawSelected_ = false;
+  bool devicesChanged_ = false;
+  PointerMotion motion_;
 };
 
 }  // namespace dinput::x11
