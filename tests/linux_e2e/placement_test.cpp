@@ -1,4 +1,4 @@
-// Where the window comes up: its frame at the design position where it fits in the work area,
+// Where the window comes up: at the design position where it fits in the work area with its frame,
 // and otherwise moved no further than it takes, so that on a small screen at a high density it
 // stays on the screen as far as it can, title bar first.
 #include <gtest/gtest.h>
@@ -72,8 +72,9 @@ struct TPlacementCase {
   const char* name;
   const char* screen;
   int dpi;
-  int panel;  // height of a panel at the top, 0 for none
-  int left;   // where the frame's top-left corner must be
+  int panel;   // height of a panel at the top, 0 for none
+  bool moved;  // the frame's top-left corner must be at left, top; else the window's own
+  int left;
   int top;
 };
 
@@ -83,7 +84,7 @@ void PrintTo(const TPlacementCase& c, std::ostream* out) {
 
 class PlacementTest : public ::testing::TestWithParam<TPlacementCase> {};
 
-TEST_P(PlacementTest, PutsTheFrameWhereTheWindowsProgramWould) {
+TEST_P(PlacementTest, ComesUpWhereItFitsOrMovedInJustEnough) {
   const TPlacementCase& c = GetParam();
   TXServer server(c.screen);
   server.SetDensity(c.dpi);
@@ -91,18 +92,20 @@ TEST_P(PlacementTest, PutsTheFrameWhereTheWindowsProgramWould) {
   if (c.panel) panel = std::make_unique<TTopPanel>(server, c.panel);
   TVelmo velmo(server);
   Display* display = velmo.XDisplay();
-  const auto frameCorner = [&] {
+  const auto corner = [&] {
     const std::vector<long> extents = Cardinals(display, velmo.XWindow(), "_NET_FRAME_EXTENTS", 4);
     int x = -1, y = -1;
     Window child;
     XTranslateCoordinates(display, velmo.XWindow(), DefaultRootWindow(display), 0, 0, &x, &y,
                           &child);
     if (extents.size() != 4) return std::string("no frame extents");
+    if (!c.moved) return std::to_string(x) + "," + std::to_string(y);
     return std::to_string(x - extents[0]) + "," + std::to_string(y - extents[2]);
   };
   const std::string wanted = std::to_string(c.left) + "," + std::to_string(c.top);
-  EXPECT_TRUE(velmo.WaitUntil([&] { return frameCorner() == wanted; }, 2000))
-      << "the frame's top-left corner is at " << frameCorner() << ", not " << wanted;
+  EXPECT_TRUE(velmo.WaitUntil([&] { return corner() == wanted; }, 2000))
+      << (c.moved ? "the frame's" : "the window's") << " top-left corner is at " << corner()
+      << ", not " << wanted;
 }
 
 // The frame is openbox's: 1 pixel at the sides and bottom, a title bar of about 20 pixels at 96
@@ -110,9 +113,9 @@ TEST_P(PlacementTest, PutsTheFrameWhereTheWindowsProgramWould) {
 // 735 high, and at 192 dpi larger than a 1024x768 screen.
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
-    ::testing::Values(TPlacementCase{"designPosition", "1280x1024", 96, 0, 192, 114},
-                      TPlacementCase{"movedBelowAPanel", "1024x768", 144, 40, 192, 40},
-                      TPlacementCase{"largerThanTheScreen", "1024x768", 192, 0, 0, 0}),
+    ::testing::Values(TPlacementCase{"designPosition", "1280x1024", 96, 0, false, 192, 114},
+                      TPlacementCase{"movedBelowAPanel", "1024x768", 144, 40, true, 191, 40},
+                      TPlacementCase{"largerThanTheScreen", "1024x768", 192, 0, true, 0, 0}),
     [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

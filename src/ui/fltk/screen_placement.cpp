@@ -65,14 +65,16 @@ int TScreenPlacement::WatchMapping(void* event, void* data) {
   return 0;
 }
 
-// Once: after that the window is where the user puts it.
+// Once: after that the window is where the user puts it. Where the frame fits with the window at
+// the design position, nothing moves.
 void TScreenPlacement::PlaceFramed() {
   // Left, right, top, bottom.
   const std::vector<long> extents = Cardinals(fl_xid(&window_), "_NET_FRAME_EXTENTS", 4);
   if (extents.size() != 4) return;
   const int left = static_cast<int>(extents[0]);
   const int top = static_cast<int>(extents[2]);
-  const TRect frame{designLeft_, designTop_, window_.w() + left + static_cast<int>(extents[1]),
+  const TRect frame{designLeft_ - left, designTop_ - top,
+                    window_.w() + left + static_cast<int>(extents[1]),
                     window_.h() + top + static_cast<int>(extents[3])};
   const TRect placed = PlaceInside(frame, WorkArea());
   int x = 0, y = 0;
