@@ -117,10 +117,9 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
     if (at == DefaultRootWindow(display_)) {
       state.x = rootX;
       state.y = rootY;
-    }
-    if (at == DefaultRootWindow(display_))
       for (int button = 1; button < 32 && button < buttons.mask_len * 8; ++button)
         if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
+    }
     if (buttons.mask) XFree(buttons.mask);
     if (!onScreen || trap.Failed()) break;
     if (at == window) state.inside = true;
