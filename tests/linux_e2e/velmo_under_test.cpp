@@ -89,7 +89,12 @@ void TVelmo::WaitForWindow() {
 }
 
 TVelmo::~TVelmo() {
+  if (display_) XCloseDisplay(display_);
+}
+
+void TVelmo::Disconnect() {
   XCloseDisplay(display_);
+  display_ = nullptr;
 }
 
 bool TVelmo::WaitUntil(const std::function<bool()>& condition, int deadlineMs) {
@@ -101,14 +106,15 @@ bool TVelmo::WaitUntil(const std::function<bool()>& condition, int deadlineMs) {
     if (left <= 0) return false;
     // Wakes for an X event or a log line at once; the short bound covers what announces itself
     // by neither, such as a grab let go by another client.
-    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {process_.OutputFd(), POLLIN, 0}};
+    pollfd fds[2] = {{display_ ? ConnectionNumber(display_) : -1, POLLIN, 0},
+                     {process_.OutputFd(), POLLIN, 0}};
     poll(fds, 2, static_cast<int>(std::min<long long>(left, 20)));
   }
 }
 
 void TVelmo::Serve() {
   bool controlsChanged = false;
-  while (XPending(display_)) {
+  while (display_ && XPending(display_)) {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == PropertyNotify && event.xproperty.atom == controlsAtom_)

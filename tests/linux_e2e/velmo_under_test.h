@@ -64,6 +64,9 @@ class TVelmo {
   // Whether the X input focus is on the program's window.
   bool HasFocus() const;
   const TChildProcess& Process() const { return process_; }
+  // Closes the test's own connection, before the server is killed: what remains is the process
+  // and its pipes.
+  void Disconnect();
 
   // Input. Window coordinates are the window's own pixels, as the property gives them.
   void MoveTo(int x, int y);

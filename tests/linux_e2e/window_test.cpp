@@ -44,17 +44,6 @@ class WindowTest : public ::testing::Test {
   TXServer server_;
 };
 
-// The density X clients are told through the resource database, as a desktop's settings do.
-void SetScreenDensity(const TXServer& server, int dpi) {
-  Display* display = XOpenDisplay(server.Name().c_str());
-  ASSERT_NE(display, nullptr);
-  const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
-  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
-                  static_cast<int>(resources.size()));
-  XCloseDisplay(display);
-}
-
 class StartUpTest : public ::testing::TestWithParam<int> {
  protected:
   TXServer server_;
@@ -62,7 +51,7 @@ class StartUpTest : public ::testing::TestWithParam<int> {
 
 TEST_P(StartUpTest, ShowsTheDesignLayoutScaledAndTheFirstChoices) {
   const int dpi = GetParam();
-  SetScreenDensity(server_, dpi);
+  server_.SetDensity(dpi);
   TVelmo velmo(server_);
   ASSERT_TRUE(velmo.WaitUntil([&] { return !velmo.DataLines().empty(); }));
   EXPECT_EQ(velmo.DataLines().front(), kNoDevicePrompt) << "the first line of the log";

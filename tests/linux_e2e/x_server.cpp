@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,13 +72,13 @@ void WaitForWindowManager(const std::string& name, TChildProcess& windowManager)
 
 }  // namespace
 
-TXServer::TXServer() {
+TXServer::TXServer(const std::string& screen) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
   // The write end is left open across exec on purpose: Xvfb writes its display number there.
   xvfb_ = std::make_unique<TChildProcess>(
       std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
-                               "0", "1280x1024x24", "-nolisten", "tcp", "-dpi", "96"});
+                               "0", screen + "x24", "-nolisten", "tcp", "-dpi", "96"});
   close(ready[1]);
   try {
     name_ = ReadDisplayNumber(ready[0], *xvfb_);
@@ -92,6 +93,21 @@ TXServer::TXServer() {
       std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
       std::vector<std::string>{"DISPLAY=" + name_, "XDG_CONFIG_HOME=/nonexistent"});
   WaitForWindowManager(name_, *windowManager_);
+}
+
+void TXServer::SetDensity(int dpi) const {
+  Display* display = XOpenDisplay(name_.c_str());
+  if (!display) throw std::runtime_error("cannot open the private display " + name_);
+  const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XCloseDisplay(display);
+}
+
+void TXServer::Kill() {
+  kill(xvfb_->Pid(), SIGKILL);
+  xvfb_->WaitForExit(kStartDeadlineMs);
 }
 
 TXServer::~TXServer() {

@@ -11,15 +11,23 @@ namespace linux_e2e {
 
 class TXServer {
  public:
-  // Starts Xvfb on a free display and openbox on it, and returns once the window manager runs.
-  // Throws std::runtime_error if either does not come up.
-  TXServer();
+  // Starts Xvfb on a free display with a screen of this size ("WIDTHxHEIGHT") and openbox on
+  // it, and returns once the window manager runs. Throws std::runtime_error if either does not
+  // come up.
+  explicit TXServer(const std::string& screen = "1280x1024");
   TXServer(const TXServer&) = delete;
   TXServer& operator=(const TXServer&) = delete;
   ~TXServer();
 
   // ":N", for DISPLAY.
   const std::string& Name() const { return name_; }
+
+  // The density X clients are told through the resource database, as a desktop's settings do;
+  // for the clients started after.
+  void SetDensity(int dpi) const;
+
+  // The server goes away at once, as a crashed one does, with its clients still connected.
+  void Kill();
 
  private:
   std::unique_ptr<TChildProcess> xvfb_;

@@ -207,6 +207,85 @@ TEST_F(MouseTest, ABackgroundDeviceReadsWhateverHasTheFocus) {
   EXPECT_EQ(state.lY, 2);
 }
 
+// A press on the form window gives the form's own connection the pointer until the release (an
+// implicit grab), as a click that brings the window forward does just before it acquires.
+struct HeldCase {
+  const char* name;
+  dinput::DWORD flags;
+  bool buffered;
+};
+
+class HeldButtonTest : public MouseTest, public testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldButtonTest, ShowsDownAndItsReleaseAsAChange) {
+  const HeldCase& c = GetParam();
+  desktop.WarpPointer(100, 100);
+  desktop.Press(1);
+  Open(c.flags, c.buffered);
+  dinput::DIMOUSESTATE2 state;
+  if (!c.buffered) {
+    ASSERT_EQ(ReadState(state), dinput::DI_OK);
+    EXPECT_EQ(state.rgbButtons[0], 0x80);
+  }
+  desktop.Lift(1);
+  if (c.buffered) {
+    EXPECT_EQ(ReadEventsOk(), (std::vector<Event>{{12, 0}}));
+  } else {
+    ASSERT_EQ(ReadState(state), dinput::DI_OK);
+    EXPECT_EQ(state.rgbButtons[0], 0);
+  }
+  // Exclusive use takes the pointer once the press has let it go.
+  if (c.flags & dinput::DISCL_EXCLUSIVE) {
+    EXPECT_FALSE(desktop.TryGrab());
+    EXPECT_FALSE(desktop.CursorVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HeldButtonTest,
+    testing::Values(HeldCase{"exclusiveImmediate", kExclusiveForeground, false},
+                    HeldCase{"exclusiveBuffered", kExclusiveForeground, true},
+                    HeldCase{"nonexclusiveImmediate", kNonexclusiveForeground, false},
+                    HeldCase{"nonexclusiveBuffered", kNonexclusiveForeground, true}),
+    [](const auto& named) { return named.param.name; });
+
+// A button held over another window is no press of ours: that window's owner has the pointer.
+TEST_F(MouseTest, AButtonHeldOverAnotherWindowKeepsExclusiveUseOut) {
+  XSelectInput(desktop.display(), desktop.other(), ButtonPressMask);
+  desktop.WarpPointer(500, 100);
+  desktop.Press(1);
+  ASSERT_EQ(Configure(kExclusiveForeground), dinput::DI_OK);
+  EXPECT_EQ(mouse->Acquire(), dinput::DIERR_OTHERAPPHASPRIO);
+  desktop.Lift(1);
+  EXPECT_EQ(mouse->Acquire(), dinput::DI_OK);
+}
+
+// With no window manager the focus is PointerRoot: the keyboard goes to the window under the
+// pointer, and the form is in the foreground while the pointer is in it.
+TEST_F(MouseTest, UnderAPointerRootFocusTheFormIsInTheForegroundWhileThePointerIsInIt) {
+  desktop.Focus(PointerRoot);
+  desktop.WarpPointer(500, 100);
+  ASSERT_EQ(Configure(kNonexclusiveForeground), dinput::DI_OK);
+  EXPECT_EQ(mouse->Acquire(), dinput::DIERR_OTHERAPPHASPRIO);
+
+  desktop.WarpPointer(100, 100);
+  ASSERT_EQ(mouse->Acquire(), dinput::DI_OK);
+  desktop.Move(3, 0);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 3);
+
+  desktop.WarpPointer(500, 100);
+  EXPECT_EQ(ReadState(state), dinput::DIERR_INPUTLOST);
+  desktop.WarpPointer(100, 100);
+  EXPECT_EQ(mouse->Acquire(), dinput::DI_OK);
+
+  // Exclusive use as well, from the same rule.
+  ASSERT_EQ(mouse->Unacquire(), dinput::DI_OK);
+  ASSERT_EQ(mouse->SetCooperativeLevel(desktop.FormHandle(), kExclusiveForeground), dinput::DI_OK);
+  EXPECT_EQ(mouse->Acquire(), dinput::DI_OK);
+}
+
 // A process that holds the mouse and is then killed, without a chance to release anything.
 TEST_F(MouseTest, AProcessThatDiesLeavesNoGrabBehind) {
   int ready[2];

@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                     d.Click(8);
                   },
                   {{13, D}, {13, 0}, {14, D}, {14, 0}, {15, D}, {15, 0}}},
+        EventCase{"placesAsDisplacements",
+                  [](Desktop& d) {
+                    d.WarpPointer(100, 100);
+                    d.MoveTo(350, 300);
+                    d.MoveTo(350, 300);
+                    d.MoveTo(340, 300);
+                  },
+                  {{0, 250}, {4, 200}, {0, -10}}},
         // The fifth button and the horizontal wheel have no place in the program's format.
         EventCase{"unformattedButtons",
                   [](Desktop& d) {

@@ -32,6 +32,11 @@ void Desktop::Move(int dx, int dy) {
   Sync();
 }
 
+void Desktop::MoveTo(int x, int y) {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  Sync();
+}
+
 void Desktop::Press(unsigned button) {
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   Sync();

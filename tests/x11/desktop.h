@@ -28,6 +28,8 @@ class Desktop {
 
   // Each returns once the server has handled the input.
   void Move(int dx, int dy);
+  // To a place on the screen, as a remote desktop's or an automation tool's input moves it.
+  void MoveTo(int x, int y);
   void Press(unsigned button);
   void Lift(unsigned button);
   void Click(unsigned button);

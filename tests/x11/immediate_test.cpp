@@ -75,7 +75,41 @@ INSTANTIATE_TEST_SUITE_P(
                     // The fifth button has no place in the program's format.
                     StateCase{"forwardHeld", [](Desktop& d) { d.Press(9); }, 0, 0, 0, {}},
                     StateCase{"leftClicked", [](Desktop& d) { d.Click(1); }, 0, 0, 0, {}},
-                    StateCase{"horizontalWheel", [](Desktop& d) { d.Click(6); }, 0, 0, 0, {}}),
+                    StateCase{"horizontalWheel", [](Desktop& d) { d.Click(6); }, 0, 0, 0, {}},
+                    // A position: the displacement from where the pointer was.
+                    StateCase{"moveToAPlace",
+                              [](Desktop& d) {
+                                d.WarpPointer(100, 100);
+                                d.MoveTo(350, 300);
+                              },
+                              250,
+                              200,
+                              0,
+                              {}},
+                    StateCase{"moveToWhereThePointerIs",
+                              [](Desktop& d) {
+                                d.WarpPointer(350, 300);
+                                d.MoveTo(350, 300);
+                                d.MoveTo(350, 300);
+                              },
+                              0,
+                              0,
+                              0,
+                              {}},
+                    StateCase{"movesAndPlacesMixed",
+                              [](Desktop& d) {
+                                d.WarpPointer(100, 100);
+                                d.Move(7, -3);
+                                d.MoveTo(200, 200);
+                                d.MoveTo(150, 250);
+                                d.Move(-1, 1);
+                              },
+                              49,
+                              151,
+                              0,
+                              {}},
+                    // A warp is no input.
+                    StateCase{"warped", [](Desktop& d) { d.WarpPointer(20, 700); }, 0, 0, 0, {}}),
     [](const auto& named) { return named.param.name; });
 
 TEST_F(MouseTest, AReadUsesUpTheMovementButNotTheButtons) {

@@ -95,5 +95,28 @@ INSTANTIATE_TEST_SUITE_P(Events, RawMotionTest,
                                          EventCase{"scrollOnly", {2, 3}, {1, 1}, false, {}}),
                          [](const auto& named) { return named.param.name; });
 
+TEST(ToScreenTest, SpreadsAnAbsoluteAxisRangeOverTheScreen) {
+  struct Case {
+    const char* name;
+    bool absolute;
+    double min, max, value;
+    double pixel;
+  } const cases[] = {
+      {"tablet, middle", true, 0, 32767, 16384, 512},
+      {"tablet, start", true, 0, 32767, 0, 0},
+      {"range from an offset", true, 1000, 2023, 1512, 512},
+      {"absolute, no range: screen pixels", true, 0, -1, 350, 350},
+      {"relative: screen pixels", false, 0, 32767, 350, 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dinput::x11::Axes axes;
+    axes.absolute = c.absolute;
+    axes.min[0] = c.min;
+    axes.max[0] = c.max;
+    EXPECT_DOUBLE_EQ(dinput::x11::ToScreen(axes, 0, c.value, 1024), c.pixel);
+  }
+}
+
 }  // namespace
 }  // namespace x11_test

@@ -26,9 +26,12 @@ bool ErrorTrap::Failed() {
   return failed_;
 }
 
-// Only the trapped connection is read while the trap is set, so every error seen is ours.
-int ErrorTrap::Record(Display*, XErrorEvent*) {
-  if (active) active->failed_ = true;
+// While the trap is set only its connection is read; should another one report an error all the
+// same, it goes where that connection's errors always go.
+int ErrorTrap::Record(Display* display, XErrorEvent* error) {
+  if (!active || display != active->display_)
+    return active && active->previousHandler_ ? active->previousHandler_(display, error) : 0;
+  active->failed_ = true;
   return 0;
 }
 

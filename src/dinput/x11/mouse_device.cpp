@@ -67,15 +67,29 @@ HRESULT Mouse::Acquire() {
   Drain();
   if (acquired_) return DI_NOEFFECT;
   if (!hasFormat_) return DIERR_INVALIDPARAM;
-  if (level_.foreground && !connection_->HoldsFocus(window_)) return DIERR_OTHERAPPHASPRIO;
-  // Whatever came before the focus was confirmed belongs to the time before acquisition,
-  // a focus change among it included.
-  connection_->DiscardQueued();
-  if (level_.exclusive && !connection_->GrabPointer(window_)) return DIERR_OTHERAPPHASPRIO;
+  if (level_.foreground && !connection_->AskFocus()) return DIERR_OTHERAPPHASPRIO;
+  grabPending_ = false;
+  if (level_.exclusive && !connection_->GrabPointer(window_)) {
+    // A button held over the window: its press gave our own window the pointer, an implicit
+    // grab that ends with the release, and then the pointer is the device's.
+    const PointerConnection::PointerState pointer = connection_->Pointer(window_);
+    if (!pointer.inside || pointer.buttons == 0) return DIERR_OTHERAPPHASPRIO;
+    grabPending_ = true;
+  }
   connection_->SelectRawInput(true);
   input_.Reset();
+  // Asked after the raw input is selected, so that no change of them falls in between.
+  const unsigned held = connection_->Pointer(window_).buttons;
+  for (unsigned button = 1; button < 32; ++button)
+    if (held & (1u << button)) input_.Held(button);
   acquired_ = true;
   inputLost_ = false;
+  // The focus may have gone since the answer, while the pointer was being taken.
+  Drain();
+  if (!acquired_) {
+    inputLost_ = false;
+    return DIERR_OTHERAPPHASPRIO;
+  }
   return DI_OK;
 }
 
@@ -141,6 +155,7 @@ void Mouse::Drain() {
     LetGo();
     inputLost_ = true;
   }
+  if (acquired_ && grabPending_ && connection_->GrabPointer(window_)) grabPending_ = false;
 }
 
 void Mouse::LetGo() {

@@ -48,6 +48,8 @@ class Mouse final : public IDirectInputDevice8A {
   Window window_ = None;
   bool hasFormat_ = false;
   bool acquired_ = false;
+  bool grabPending_ =
+      false;  // acquired for exclusive use, waiting for our own window's grab to end
   bool inputLost_ = false;
   MouseInput input_;
 };

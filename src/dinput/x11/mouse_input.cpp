@@ -63,6 +63,11 @@ void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
   events_.Push(DIMOFS_BUTTON0 + static_cast<DWORD>(index), pressed ? kDown : 0, timeStamp);
 }
 
+void MouseInput::Held(unsigned xButton) {
+  const int index = ButtonIndex(xButton);
+  if (index >= 0 && index < kFormatButtons) down_[index] = true;
+}
+
 void MouseInput::Reset() {
   stateX_ = stateY_ = eventX_ = eventY_ = Axis{};
   stateZ_ = 0;

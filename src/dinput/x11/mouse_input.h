@@ -19,6 +19,9 @@ class MouseInput {
   void Motion(double dx, double dy, DWORD timeStamp);
   void Button(unsigned xButton, bool pressed, DWORD timeStamp);
 
+  // A button found down when the device is acquired: in the state, not among the events.
+  void Held(unsigned xButton);
+
   // Nothing from before counts: motion, buttons and buffered events start afresh.
   void Reset();
 

@@ -10,13 +10,6 @@
 namespace dinput::x11 {
 namespace {
 
-// Focus changes that leave the window's own hold on the keyboard: not a grab of the keyboard
-// (a menu, a window manager's key binding) and not a move into one of its children.
-bool LosesFocus(const XFocusChangeEvent& event) {
-  return event.mode != NotifyGrab && event.mode != NotifyUngrab && event.detail != NotifyInferior &&
-         event.detail != NotifyPointer;
-}
-
 Cursor MakeBlankCursor(Display* display) {
   static const char kNoBits[1] = {0};
   const Pixmap pixmap = XCreateBitmapFromData(display, DefaultRootWindow(display), kNoBits, 1, 1);
@@ -59,7 +52,7 @@ bool PointerConnection::WatchFocus(Window window) {
   // The new window first: when it does not exist, the one watched so far stays watched.
   if (window != None) {
     ErrorTrap trap(display_);
-    XSelectInput(display_, window, FocusChangeMask);
+    XSelectInput(display_, window, FocusChangeMask | EnterWindowMask | LeaveWindowMask);
     if (trap.Failed()) return false;
   }
   if (watched_ != None && watched_ != window) {
@@ -71,29 +64,67 @@ bool PointerConnection::WatchFocus(Window window) {
   return true;
 }
 
-bool PointerConnection::HoldsFocus(Window window) {
+bool PointerConnection::AskFocus() {
   Window focus = None;
   int revertTo = 0;
   XGetInputFocus(display_, &focus, &revertTo);
+  // Only what is already queued: reading on could take in what came after the answer.
+  for (int older = XEventsQueued(display_, QueuedAlready); older > 0; --older) {
+    XEvent event;
+    XNextEvent(display_, &event);
+  }
+  using TFocus = ::x11::TKeyboardFocus::TFocus;
+  TFocus where = TFocus::Elsewhere;
+  if (watched_ != None && focus != None) {
+    if (focus != PointerRoot && Contains(watched_, focus))
+      where = TFocus::OnWindow;
+    else if (focus == PointerRoot || Contains(focus, watched_))
+      where = TFocus::AboveWindow;
+  }
+  focus_.Reset(where, where == TFocus::AboveWindow && Pointer(watched_).inside);
+  return focus_.HasKeyboard();
+}
+
+bool PointerConnection::Contains(Window outer, Window inner) {
   ErrorTrap trap(display_);
-  for (Window inside = focus; inside != None && inside != PointerRoot;) {
-    if (inside == window) return true;
+  for (Window at = inner; at != None;) {
+    if (at == outer) return true;
     Window root = None, parent = None, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, inside, &root, &parent, &children, &count)) return false;
+    if (!XQueryTree(display_, at, &root, &parent, &children, &count)) return false;
     if (children) XFree(children);
-    if (inside == root) return false;
-    inside = parent;
+    if (at == root) return false;
+    at = parent;
   }
   return false;
 }
 
-void PointerConnection::DiscardQueued() {
-  // Only what is already queued: reading on could take in what came after the focus answer.
-  for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
-    XEvent event;
-    XNextEvent(display_, &event);
+PointerConnection::PointerState PointerConnection::Pointer(Window window) {
+  PointerState state{false, 0, 0, 0};
+  int pointer = 0;
+  if (!XIGetClientPointer(display_, None, &pointer)) return state;
+  ErrorTrap trap(display_);
+  // Down from the root through the windows under the pointer, the topmost at each level.
+  for (Window at = DefaultRootWindow(display_), child = None; at != None; at = child) {
+    Window root = None;
+    double rootX, rootY, x, y;
+    XIButtonState buttons{};
+    XIModifierState modifiers{};
+    XIGroupState group{};
+    child = None;
+    const bool onScreen = XIQueryPointer(display_, pointer, at, &root, &child, &rootX, &rootY, &x,
+                                         &y, &buttons, &modifiers, &group);
+    if (at == DefaultRootWindow(display_)) {
+      state.x = rootX;
+      state.y = rootY;
+      for (int button = 1; button < 32 && button < buttons.mask_len * 8; ++button)
+        if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
+    }
+    if (buttons.mask) XFree(buttons.mask);
+    if (!onScreen || trap.Failed()) break;
+    if (at == window) state.inside = true;
   }
+  return state;
 }
 
 bool PointerConnection::GrabPointer(Window window) {
@@ -128,8 +159,48 @@ void PointerConnection::SelectRawInput(bool selected) {
   XIEventMask masks[] = {{XIAllMasterDevices, sizeof raw, raw},
                          {XIAllDevices, sizeof devices, devices}};
   XISelectEvents(display_, DefaultRootWindow(display_), masks, 2);
-  absolute_.clear();
+  axes_.clear();
+  rawSelected_ = selected;
+  SelectDeviceMotion(selected);
+  if (selected) {
+    const PointerState pointer = Pointer(None);
+    motion_.Start(pointer.x, pointer.y);
+  }
   XSync(display_, False);
+}
+
+// Selected device by device rather than for all of them: the master pointers' motion would
+// otherwise stop at the root window for us and no longer reach another client's selection there.
+void PointerConnection::SelectDeviceMotion(bool selected) {
+  std::vector<XIEventMask> masks;
+  unsigned char none[XIMaskLen(XI_Motion)] = {};
+  for (const int device : motionSelected_) masks.push_back({device, sizeof none, none});
+  motionSelected_.clear();
+  unsigned char motion[XIMaskLen(XI_Motion)] = {};
+  XISetMask(motion, XI_Motion);
+  int count = 0;
+  XIDeviceInfo* info = selected ? XIQueryDevice(display_, XIAllDevices, &count) : nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (info[i].use != XISlavePointer || !info[i].enabled) continue;
+    motionSelected_.push_back(info[i].deviceid);
+    masks.push_back({info[i].deviceid, sizeof motion, motion});
+  }
+  if (info) XIFreeDeviceInfo(info);
+  if (masks.empty()) return;
+  // A device may go between the question and the selection.
+  ErrorTrap trap(display_);
+  XISelectEvents(display_, DefaultRootWindow(display_), masks.data(),
+                 static_cast<int>(masks.size()));
+}
+
+bool PointerConnection::FollowFocus(const XEvent& event) {
+  const bool had = focus_.HasKeyboard();
+  if (event.type == FocusIn || event.type == FocusOut)
+    focus_.FocusChange(event.type, event.xfocus.mode, event.xfocus.detail);
+  else if (event.type == EnterNotify || event.type == LeaveNotify)
+    focus_.Crossing(event.type, event.xcrossing.mode, event.xcrossing.detail,
+                    event.xcrossing.focus);
+  return had && !focus_.HasKeyboard();
 }
 
 bool PointerConnection::Drain(MouseInput* input) {
@@ -140,57 +211,75 @@ bool PointerConnection::Drain(MouseInput* input) {
   for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (event.type == FocusOut && watched_ != None && event.xfocus.window == watched_ &&
-        LosesFocus(event.xfocus)) {
+    if (event.type == GenericEvent) {
+      if (event.xcookie.extension == extension_ && XGetEventData(display_, &event.xcookie)) {
+        Handle(event.xcookie, input);
+        XFreeEventData(display_, &event.xcookie);
+      }
+    } else if (watched_ != None && event.xany.window == watched_ && FollowFocus(event)) {
+      motion_.Flush(input);
       lost = true;
       input = nullptr;
-    } else if (event.type == GenericEvent && event.xcookie.extension == extension_ &&
-               XGetEventData(display_, &event.xcookie)) {
-      Handle(event.xcookie, input);
-      XFreeEventData(display_, &event.xcookie);
     }
   }
+  motion_.Flush(input);
+  if (devicesChanged_ && rawSelected_) SelectDeviceMotion(true);
+  devicesChanged_ = false;
   return lost;
 }
 
 void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* input) {
   if (cookie.evtype == XI_HierarchyChanged || cookie.evtype == XI_DeviceChanged) {
-    absolute_.clear();
+    axes_.clear();
+    devicesChanged_ = true;
     return;
   }
   if (!input) return;
+  if (cookie.evtype == XI_Motion) {
+    const auto& event = *static_cast<const XIDeviceEvent*>(cookie.data);
+    // A master's motion repeats its slave's.
+    if (event.deviceid != event.sourceid) return;
+    Position reached = Reached(event);
+    const Axes& axes = AxesOf(event.deviceid);
+    reached.x = ToScreen(axes, 0, reached.x, DisplayWidth(display_, DefaultScreen(display_)));
+    reached.y = ToScreen(axes, 1, reached.y, DisplayHeight(display_, DefaultScreen(display_)));
+    motion_.Moved(event.deviceid, event.time, reached, input);
+    return;
+  }
   const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
-  const auto time = static_cast<DWORD>(raw.time);
   switch (cookie.evtype) {
     case XI_RawMotion: {
       Motion motion;
-      if (RawMotion(raw, motion) && !IsAbsolute(raw.sourceid))
-        input->Motion(motion.dx, motion.dy, time);
+      if (RawMotion(raw, motion))
+        motion_.Raw(raw.sourceid, raw.time, motion, AxesOf(raw.sourceid).absolute, input);
       break;
     }
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
-      input->Button(static_cast<unsigned>(raw.detail), cookie.evtype == XI_RawButtonPress, time);
+      motion_.Flush(input);
+      input->Button(static_cast<unsigned>(raw.detail), cookie.evtype == XI_RawButtonPress,
+                    static_cast<DWORD>(raw.time));
       break;
   }
 }
 
-bool PointerConnection::IsAbsolute(int device) {
-  auto known = absolute_.find(device);
-  if (known != absolute_.end()) return known->second;
-  // A device that has gone before it could be asked about does not count either.
-  bool absolute = true;
+const Axes& PointerConnection::AxesOf(int device) {
+  auto known = axes_.find(device);
+  if (known != axes_.end()) return known->second;
+  // A device that has gone before it could be asked about counts as giving positions: its
+  // raw motion is left out.
+  Axes axes;
+  axes.absolute = true;
   {
     // For the BadDevice of a device that has gone; it leaves no answer.
     ErrorTrap trap(display_);
     int count = 0;
     if (XIDeviceInfo* info = XIQueryDevice(display_, device, &count)) {
-      if (count == 1) absolute = MovesAbsolutely(info[0]);
+      if (count == 1) axes = x11::AxesOf(info[0]);
       XIFreeDeviceInfo(info);
     }
   }
-  absolute_[device] = absolute;
-  return absolute;
+  return axes_[device] = axes;
 }
 
 }  // namespace dinput::x11

@@ -7,8 +7,12 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "dinput/x11/mouse_input.h"
+#include "dinput/x11/pointer_motion.h"
+#include "dinput/x11/raw_event.h"
+#include "x11/keyboard_focus.h"
 
 namespace dinput::x11 {
 
@@ -20,14 +24,20 @@ class PointerConnection {
   PointerConnection(const PointerConnection&) = delete;
   PointerConnection& operator=(const PointerConnection&) = delete;
 
-  // Starts watching this window's focus (None: no window) instead of the previous one's.
-  // False, and nothing changed, if the window does not exist.
+  // Starts watching this window's keyboard focus and the pointer crossing it (None: no window)
+  // instead of the previous one's. False, and nothing changed, if the window does not exist.
   bool WatchFocus(Window window);
 
-  // Whether the X input focus is on the window or inside it. What is queued right after is
-  // older than the answer; DiscardQueued throws exactly that away.
-  bool HoldsFocus(Window window);
-  void DiscardQueued();
+  // Asks whether the watched window has the keyboard, and follows it from that answer on: what
+  // was queued before the answer is thrown away, what comes after it is left for Drain.
+  bool AskFocus();
+
+  struct PointerState {
+    bool inside;       // over the window or a window inside it, on top
+    unsigned buttons;  // bit n set while X button n is down
+    double x, y;       // on the screen
+  };
+  PointerState Pointer(Window window);
 
   // Grabs and confines the pointer to the window with an invisible cursor; false if another client
   // holds it or the window is not viewable.
@@ -37,19 +47,30 @@ class PointerConnection {
   void SelectRawInput(bool selected);
 
   // Hands all the server has sent up to now to `input` (nothing is kept when it is null).
-  // Returns true if the watched window lost the focus; input after the loss is not handed on.
+  // Returns true if the watched window lost the keyboard; input after the loss is not handed on.
   bool Drain(MouseInput* input);
 
  private:
   PointerConnection(Display* display, int extension);
   void Handle(const XGenericEventCookie& cookie, MouseInput* input);
-  bool IsAbsolute(int device);
+  const Axes& AxesOf(int device);
+  // The device events of every pointer device, which tell where it has put the pointer.
+  void SelectDeviceMotion(bool selected);
+  // Feeds a focus or crossing event of the watched window; true if it lost the keyboard.
+  bool FollowFocus(const XEvent& event);
+  // Whether `outer` is `inner` or one of its ancestors.
+  bool Contains(Window outer, Window inner);
 
   Display* display_;
   int extension_;  // XInput's major opcode: which generic events are raw input
   Window watched_ = None;
+  ::x11::TKeyboardFocus focus_;
   Cursor blank_ = None;
-  std::map<int, bool> absolute_;  // by device id, asked once while the devices stay the same
+  std::map<int, Axes> axes_;  // by device id, asked once while the devices stay the same
+  std::vector<int> motionSelected_;
+  bool rawSelected_ = false;
+  bool devicesChanged_ = false;
+  PointerMotion motion_;
 };
 
 }  // namespace dinput::x11

@@ -15,6 +15,44 @@ bool RawMotion(const XIRawEvent& event, Motion& motion) {
   return moved;
 }
 
+Position Reached(const XIDeviceEvent& event) {
+  Position position;
+  const double* value = event.valuators.values;
+  for (int valuator = 0; valuator < event.valuators.mask_len * 8; ++valuator) {
+    if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
+    if (valuator == 0) {
+      position.hasX = true;
+      position.x = *value;
+    } else if (valuator == 1) {
+      position.hasY = true;
+      position.y = *value;
+    } else {
+      break;
+    }
+    ++value;
+  }
+  return position;
+}
+
+Axes AxesOf(const XIDeviceInfo& device) {
+  Axes axes;
+  axes.absolute = MovesAbsolutely(device);
+  for (int i = 0; i < device.num_classes; ++i) {
+    if (device.classes[i]->type != XIValuatorClass) continue;
+    const auto* valuator = reinterpret_cast<const XIValuatorClassInfo*>(device.classes[i]);
+    if (valuator->number > 1) continue;
+    axes.min[valuator->number] = valuator->min;
+    axes.max[valuator->number] = valuator->max;
+  }
+  return axes;
+}
+
+double ToScreen(const Axes& axes, int axis, double value, int screenSize) {
+  const double span = axes.max[axis] - axes.min[axis] + 1;
+  if (!axes.absolute || span <= 1) return value;
+  return (value - axes.min[axis]) * screenSize / span;
+}
+
 bool MovesAbsolutely(const XIDeviceInfo& device) {
   for (int i = 0; i < device.num_classes; ++i) {
     if (device.classes[i]->type != XIValuatorClass) continue;

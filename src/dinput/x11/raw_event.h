@@ -11,9 +11,33 @@ struct Motion {
   double dy = 0;
 };
 
+// X and Y, each where the event has it.
+struct Position {
+  bool hasX = false;
+  bool hasY = false;
+  double x = 0;
+  double y = 0;
+};
+
 // The device's own X and Y movement (valuators 0 and 1, before acceleration and any
 // transformation the server applies), or false when the event moves neither.
 bool RawMotion(const XIRawEvent& event, Motion& motion);
+
+// Where a device event says the device has put the pointer: its X and Y valuators, in the
+// device's own coordinates.
+Position Reached(const XIDeviceEvent& event);
+
+// A device's X and Y axes: whether they are absolute, and the range each spans.
+struct Axes {
+  bool absolute = false;
+  double min[2] = {0, 0};
+  double max[2] = {-1, -1};  // below min: no range, the device counts in screen pixels
+};
+Axes AxesOf(const XIDeviceInfo& device);
+
+// A device coordinate on an axis as a screen pixel: an axis with a range is spread over the
+// screen as the server spreads it.
+double ToScreen(const Axes& axes, int axis, double value, int screenSize);
 
 // A device whose X or Y valuator is absolute (a tablet, a touch screen, a virtual machine's
 // pointer) reports positions, not movement.

@@ -10,6 +10,7 @@
 #include "ui/fltk/control_peers.h"
 #include "ui/fltk/form_window.h"
 #include "ui/fltk/window_icon.h"
+#include "ui/fltk/x_errors.h"
 
 // After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/Fl.H>
@@ -27,6 +28,7 @@ void InitializeApplication() {
     std::fputs(("velmo: cannot open the X display " + which + "\n").c_str(), stderr);
     std::exit(1);
   }
+  fltk::ReportXErrors();
   fl_open_display(display);
   fltk::UseProgramIdentity();
   // FLTK's plain look, whatever scheme the user's X resources or FLTK_SCHEME name: the controls

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/fltk/activation.h"
 #include "ui/fltk/display_text.h"
 #include "ui/fltk/message_box.h"
 #include "ui/fltk/pointer_motion.h"
@@ -76,7 +75,7 @@ TFormWindow::TFormWindow(TForm& form)
       std::make_unique<TDialogWindow>(*this, scale_(spec.ClientWidth), scale_(spec.ClientHeight));
   window_->end();
   window_->copy_label(TText(spec.Caption).CString());
-  window_->position(spec.Left, spec.Top);
+  placement_ = std::make_unique<TScreenPlacement>(*window_, spec.Left, spec.Top);
   // A dialog frame: not resizable.
   window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
   window_->callback(
@@ -148,20 +147,15 @@ void TFormWindow::MoveFocus(bool forward) {
 int TFormWindow::WatchFocus(void* event, void* data) {
   auto& self = *static_cast<TFormWindow*>(data);
   const XEvent& x = *static_cast<const XEvent*>(event);
-  if (x.type != FocusIn && x.type != FocusOut) return 0;
-  if (!self.window_->shown() || x.xfocus.window != fl_xid(self.window_.get())) return 0;
-  switch (ActivationOf(x.type, x.xfocus.mode, x.xfocus.detail)) {
-    case TActivation::Lost:
-      self.active_ = false;
-      break;
-    case TActivation::Gained:
-      if (self.active_) break;
-      self.active_ = true;
-      self.form_.Activated();
-      break;
-    case TActivation::Unchanged:
-      break;
-  }
+  const bool focus = x.type == FocusIn || x.type == FocusOut;
+  if (!focus && x.type != EnterNotify && x.type != LeaveNotify) return 0;
+  if (!self.window_->shown() || x.xany.window != fl_xid(self.window_.get())) return 0;
+  const bool had = self.focus_.HasKeyboard();
+  if (focus)
+    self.focus_.FocusChange(x.type, x.xfocus.mode, x.xfocus.detail);
+  else
+    self.focus_.Crossing(x.type, x.xcrossing.mode, x.xcrossing.detail, x.xcrossing.focus);
+  if (!had && self.focus_.HasKeyboard()) self.form_.Activated();
   return 0;
 }
 

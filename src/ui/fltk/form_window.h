@@ -11,7 +11,9 @@
 #include "ui/backend.h"
 #include "ui/fltk/font.h"
 #include "ui/fltk/scale.h"
+#include "ui/fltk/screen_placement.h"
 #include "ui/fltk/timers.h"
+#include "x11/keyboard_focus.h"
 
 namespace ui::fltk {
 
@@ -47,8 +49,9 @@ class TFormWindow final : public TFormPeer {
   TScale scale_;
   TFont font_;
   std::unique_ptr<Fl_Double_Window> window_;
+  std::unique_ptr<TScreenPlacement> placement_;
   TTimers timers_;
-  bool active_ = false;
+  x11::TKeyboardFocus focus_;
   bool stateChanged_ = true;
   const Fl_Widget* publishedFocus_ = nullptr;
   std::string published_;
