@@ -1,5 +1,6 @@
 #include "click_pad.h"
 
+#include "driver_window_class.h"
 #include "report.h"
 
 namespace e2e {
@@ -19,24 +20,10 @@ LRESULT CALLBACK PadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = PadProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1);
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassExA(&windowClass) != 0;
-  }();
-  if (!registered) throw TAbort("cannot register the class of the driver's click pad");
-}
-
 }  // namespace
 
 TClickPad::TClickPad(const RECT& screen) : screen_(screen) {
-  RegisterOnce();
+  RegisterDriverClass(kClassName, PadProc, COLOR_HIGHLIGHT);
   ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   if (!ready_) throw TAbort("cannot make the event that starts the click pad");
   thread_ = CreateThread(nullptr, 0, ServeThread, this, 0, nullptr);
