@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "click_pad.h"
 #include "data_line_recorder.h"
 #include "data_line_text.h"
 #include "device_steps.h"
@@ -119,6 +120,12 @@ void CheckSingleEvent(TSession& session, TDataLineRecorder& recorder,
 // overflows. Wine merges quick moves, but not button events.
 constexpr int kBurstClicks = 1000;
 
+// Beside the program's window, on the desktop.
+RECT PadBesideOf(HWND form) {
+  const RECT frame = ScreenRectOf(form);
+  return {frame.right + 16, frame.top, frame.right + 16 + 120, frame.top + 120};
+}
+
 bool ShowsEvents(const std::string& line) {
   const auto events = ParseBufferedLine(line);
   return events && !events->empty();
@@ -152,7 +159,12 @@ TBurst BurstOf(const std::vector<std::string>& shown) {
   return burst;
 }
 
-void CheckOverflowingBurst(TSession& session, TDataLineRecorder& recorder) {
+// The clicks go to a pad of the driver's, so that the program's queue is free for its ticks all
+// through the burst (see click_pad.h); the device reads them wherever they land.
+void CheckOverflowingBurst(TSession& session, HWND form, TDataLineRecorder& recorder) {
+  const TClickPad pad(PadBesideOf(form));
+  if (!ParkPointerAt(session, CenterOf(pad.Window()), "the driver's click pad", recorder, ""))
+    return;
   const int sent = 2 * kBurstClicks;
   const std::string timing = session.unixWorkDir + "/burst-ms";
   recorder.Restart();
@@ -216,8 +228,7 @@ void RunPollingBufferedArea(TSession& session) {
                      {"Z", notch.z});
   }
 
-  // The pointer is still on the bare spot, where the clicks reach no control.
-  CheckOverflowingBurst(session, recorder);
+  CheckOverflowingBurst(session, form, recorder);
 
   session.input.Click(CenterOf(ControlOf(form, kExitButton)));
   CheckQuietExit(session.report, velmo, "a click on Exit with a device open");

@@ -65,8 +65,11 @@ void ClickEmptyBehaviorBox(TSession& session, HWND form) {
   if (!session.report.Check(!PtInRect(&label, empty), "the behaviour box has room below its text"))
     return;
   session.input.Click(empty);
-  CheckSettingsShown(session.report, form, {true, true, true},
-                     "a click on the empty part of the behaviour box");
+  // Shown at once, the settings of before would pass before the program had seen the click. A
+  // click on an item after it is handled after it: once that one shows, so has the first.
+  session.input.Click(CenterOf(ChoiceItem(form, kCooperativeLevelGroup, false)));
+  CheckSettingsShown(session.report, form, {false, true, true},
+                     "a click on the empty part of the behaviour box, then one on Nonexclusive");
 }
 
 }  // namespace

@@ -98,13 +98,17 @@ POINT BareSpotOf(HWND form) {
 
 bool ParkPointer(TSession& session, HWND form, TDataLineRecorder& recorder,
                  const std::string& rest) {
+  return ParkPointerAt(session, BareSpotOf(form), "the window's bare spot", recorder, rest);
+}
+
+bool ParkPointerAt(TSession& session, POINT at, std::string_view place, TDataLineRecorder& recorder,
+                   const std::string& rest) {
   recorder.Restart();
-  session.input.MoveTo(BareSpotOf(form));
+  session.input.MoveTo(at);
   const bool read = recorder.WaitUntilBackTo(rest);
-  return session.report.Check(read,
-                              "the pointer put on the window's bare spot is read, then the line "
-                              "is at rest again: " +
-                                  recorder.Describe());
+  return session.report.Check(
+      read, "the pointer put on " + std::string(place) +
+                " is read, then the line is at rest again: " + recorder.Describe());
 }
 
 }  // namespace e2e

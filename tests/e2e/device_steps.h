@@ -39,5 +39,8 @@ POINT BareSpotOf(HWND form);
 // waits for the open device to have read that move and to show `rest` again.
 bool ParkPointer(TSession& session, HWND form, TDataLineRecorder& recorder,
                  const std::string& rest);
+// The same at another point, named in the report by `place`.
+bool ParkPointerAt(TSession& session, POINT at, std::string_view place, TDataLineRecorder& recorder,
+                   const std::string& rest);
 
 }  // namespace e2e
