@@ -34,16 +34,16 @@ void CheckStyles(TReport& report, HWND form) {
   report.Check(HasAll(ExStyleOf(form), WS_EX_DLGMODALFRAME), "the window has a dialog frame");
 }
 
-// The program's icon comes with the window's class, large for Alt+Tab and the taskbar, small for
-// the title bar, where it opens the system menu. The title bar is what can be asked from here:
-// Wine answers another process's GetClassLongPtr with nothing.
-void CheckIcon(TReport& report, HWND form) {
+// The title bar is plain caption, as a dialog frame's. The program's icon is what the window
+// answers to WM_GETICON, which Wine cannot carry from another process ("not supported yet"), so
+// that answer is not asked here.
+void CheckNoCaptionIcon(TReport& report, HWND form) {
   const RECT frame = ScreenRectOf(form);
   POINT client{0, 0};
   ClientToScreen(form, &client);
   const POINT leftOfCaption{client.x + 4, (frame.top + client.y) / 2};
-  report.Equal(HTSYSMENU, Ask(form, WM_NCHITTEST, 0, MAKELPARAM(leftOfCaption.x, leftOfCaption.y)),
-               "hit test at the left end of the title bar (HTSYSMENU: the icon)");
+  report.Equal(HTCAPTION, Ask(form, WM_NCHITTEST, 0, MAKELPARAM(leftOfCaption.x, leftOfCaption.y)),
+               "hit test at the left end of the title bar (HTCAPTION: no icon there)");
 }
 
 void CheckBounds(TReport& report, HWND control, const TExpectedControl& expected, int dpi) {
@@ -126,7 +126,7 @@ void CheckFrame(TReport& report, HWND form, int dpi) {
   report.Equal(Scaled(516, dpi), client.cx, "client width");
   report.Equal(Scaled(472, dpi), client.cy, "client height");
   CheckStyles(report, form);
-  CheckIcon(report, form);
+  CheckNoCaptionIcon(report, form);
 }
 
 void CheckDesignPosition(TReport& report, HWND form) {

@@ -10,8 +10,7 @@
 namespace ui::win32 {
 namespace {
 
-// A dialog frame: fixed size, caption, system menu and close box; the caption shows the class's
-// icon.
+// A dialog frame: fixed size, caption, system menu and close box, no icon in the caption.
 constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 
@@ -45,8 +44,6 @@ void TFormWindow::RegisterWindowClass() {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = &WindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = ProgramIcon(TIconSize::Large);
-  windowClass.hIconSm = ProgramIcon(TIconSize::Small);
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = FormClassName;
@@ -128,6 +125,11 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DM_GETDEFID:
       return DefaultButtonId();
+    case WM_GETICON:
+      // The task switcher and the taskbar ask the window for its icon; the caption is drawn from
+      // icons set on the window or its class, so with neither a dialog frame's stays plain.
+      return reinterpret_cast<LRESULT>(
+          ProgramIcon(wParam == ICON_BIG ? TIconSize::Large : TIconSize::Small));
     case WM_ACTIVATE:
       // Handled instead of the default, which would put the focus on the form itself.
       if (LOWORD(wParam) == WA_INACTIVE) {

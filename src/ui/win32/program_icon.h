@@ -8,8 +8,8 @@ namespace ui::win32 {
 
 enum class TIconSize { Large, Small };
 
-// Large for Alt+Tab and the taskbar, small for the caption. Shared with the system, so never
-// destroyed; null when the program has no such resource, and the system then draws its own.
+// Large for Alt+Tab, small for the taskbar. Shared with the system, so never destroyed; null
+// when the program has no such resource, and the system then shows its own.
 HICON ProgramIcon(TIconSize size);
 
 }  // namespace ui::win32
