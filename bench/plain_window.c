@@ -22,24 +22,25 @@ typedef struct {
 } Control;
 
 #define FRAME (BS_GROUPBOX | WS_GROUP)
-#define FIRST_ITEM (BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP)
-#define ITEM BS_AUTORADIOBUTTON
 #define PUSH (BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP)
 #define LABEL (SS_LEFTNOWORDWRAP | WS_GROUP)
+/* A radio group 81 high at the top of the form: its frame, then its two items in one column
+ * inside it, the first starting the group for the arrow keys and taking Tab. */
+/* clang-format off */
+#define RADIO_GROUP(caption, left, width, first, second, firstId)                              \
+  {"BUTTON", caption, FRAME, 0, left, 8, width, 81, 0},                                      \
+  {"BUTTON", first, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, (left) + 8, 22,           \
+   (width) - 10, 31, firstId},                                                               \
+  {"BUTTON", second, BS_AUTORADIOBUTTON, 0, (left) + 8, 53, (width) - 10, 31, (firstId) + 1}
+/* clang-format on */
 
 static const Control controls[] = {
-    {"BUTTON", "Cooperative Level", FRAME, 0, 8, 8, 113, 81, 0},
-    {"BUTTON", "&Exclusive", FIRST_ITEM, 0, 16, 22, 103, 31, 1},
-    {"BUTTON", "&Nonexclusive", ITEM, 0, 16, 53, 103, 31, 2},
-    {"BUTTON", "Data Style", FRAME, 0, 256, 8, 97, 81, 0},
-    {"BUTTON", "&Immediate", FIRST_ITEM, 0, 264, 22, 87, 31, 3},
-    {"BUTTON", "B&uffered", ITEM, 0, 264, 53, 87, 31, 4},
+    RADIO_GROUP("Cooperative Level", 8, 113, "&Exclusive", "&Nonexclusive", 1),
+    RADIO_GROUP("Data Style", 256, 97, "&Immediate", "B&uffered", 3),
     {"BUTTON", "Expected Behavior", FRAME, 0, 8, 96, 497, 313, 0},
     {"BUTTON", "&CreateDevice", PUSH, 0, 8, 440, 89, 25, 5},
     {"BUTTON", "E&xit", PUSH, 0, 432, 440, 75, 25, ExitId},
-    {"BUTTON", "Background", FRAME, 0, 128, 8, 121, 81, 0},
-    {"BUTTON", "&Foreground", FIRST_ITEM, 0, 136, 22, 111, 31, 6},
-    {"BUTTON", "&Background", ITEM, 0, 136, 53, 111, 31, 7},
+    RADIO_GROUP("Background", 128, 121, "&Foreground", "&Background", 6),
     {"STATIC", "Behavior", LABEL, 0, 16, 112, 481, 13, 0},
     {"STATIC", "Data :", LABEL, 0, 8, 416, 33, 13, 0},
     /* Inside the bevel's edge, where velmo draws the edge over it. */
@@ -98,8 +99,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
   screen = GetDC(NULL);
   dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(NULL, screen);
-  font = CreateFontA(MulDiv(-11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+  font = CreateFontA(MulDiv(-11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
 
   frame.left = 0;
