@@ -4,7 +4,9 @@
  * label in the box are children of the form, as in a dialog, and every control is a standard
  * one: a group box lets the pointer through to the form. The bevel, a control without a window
  * of its own in the original class library, is painted by the form. Labels take the room they
- * have rather than measuring their text. Exit and the close box end it; Create Device does
+ * have rather than measuring their text. Its manifest (plain_window.manifest) asks for the
+ * controls velmo.exe has, those of version 6 of the common controls, which draw and follow the
+ * pointer otherwise than user32's own. Exit and the close box end it; Create Device does
  * nothing. The window is titled "Velmo Plain Window". */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
