@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
       problem.Append("\n\n");
       // The usage's own last line break is the report's.
       const std::string_view usage = velmo::kUsage;
-      problem.Append(usage.substr(0, usage.size() - 1));
+      problem.Append({usage.data(), usage.size() - 1});
       ui::TApplication::ReportStartupProblem(problem.View());
       return 2;
     }

@@ -1,24 +1,30 @@
 #include "window/velmo_form.h"
 
+#include <string_view>
+
 #include "window/behavior_text.h"
 #include "window/mouse_device.h"
 #include "window/velmo_layout.h"
 
 namespace velmo {
 
+// The names as views of known length: a view made from a C string has its length measured at
+// run time, and the program's size-optimised build calls strlen for each.
+using namespace std::string_view_literals;
+
 TVelmoForm::TVelmoForm(const dinput::Runtime& directInput, EventLog* log)
     : ui::TForm(VelmoLayout()),
-      CooperativeLevelRadioGroup(Find<ui::TRadioGroup>("CooperativeLevelRadioGroup")),
-      DataStyleRadioGroup(Find<ui::TRadioGroup>("DataStyleRadioGroup")),
-      ExpectedBehaviorGroupBox(Find<ui::TGroupBox>("ExpectedBehaviorGroupBox")),
-      BehaviorLabel(Find<ui::TLabel>("BehaviorLabel")),
-      DataLabel(Find<ui::TLabel>("DataLabel")),
-      DataText(Find<ui::TLabel>("DataText")),
-      CreateDeviceButton(Find<ui::TButton>("CreateDeviceButton")),
-      Bevel1(Find<ui::TBevel>("Bevel1")),
-      ExitButton(Find<ui::TButton>("ExitButton")),
-      BackgroundRadioGroup(Find<ui::TRadioGroup>("BackgroundRadioGroup")),
-      HelpTextLabel(Find<ui::TLabel>("HelpTextLabel")),
+      CooperativeLevelRadioGroup(Find<ui::TRadioGroup>("CooperativeLevelRadioGroup"sv)),
+      DataStyleRadioGroup(Find<ui::TRadioGroup>("DataStyleRadioGroup"sv)),
+      ExpectedBehaviorGroupBox(Find<ui::TGroupBox>("ExpectedBehaviorGroupBox"sv)),
+      BehaviorLabel(Find<ui::TLabel>("BehaviorLabel"sv)),
+      DataLabel(Find<ui::TLabel>("DataLabel"sv)),
+      DataText(Find<ui::TLabel>("DataText"sv)),
+      CreateDeviceButton(Find<ui::TButton>("CreateDeviceButton"sv)),
+      Bevel1(Find<ui::TBevel>("Bevel1"sv)),
+      ExitButton(Find<ui::TButton>("ExitButton"sv)),
+      BackgroundRadioGroup(Find<ui::TRadioGroup>("BackgroundRadioGroup"sv)),
+      HelpTextLabel(Find<ui::TLabel>("HelpTextLabel"sv)),
       directInput_(directInput),
       log_(log) {
   using ui::Bind;

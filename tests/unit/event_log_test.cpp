@@ -65,6 +65,10 @@ TEST(LogLineTest, StartsWithTheTimeAndTheKind) {
       {LogLine(0, ""), "0 data \n"},
       {LogLine(12, "X3 Y-2 "), "12 data X3 Y-2 \n"},
       {LogLine(18446744073709551615u, "Unacquired"), "18446744073709551615 data Unacquired\n"},
+      // Across the 16-bit steps in which a 64-bit time is divided.
+      {LogLine(4294967296u, ""), "4294967296 data \n"},
+      {LogLine(281474976710655u, ""), "281474976710655 data \n"},
+      {LogLine(10000000000000000000u, ""), "10000000000000000000 data \n"},
       {LogLine(5000, "Mouse", "first\r\nsecond"), "5000 box Mouse: first\\r\\nsecond\n"},
       {LogLine(7, "a\nb", ""), "7 box a\\nb: \n"},
   };

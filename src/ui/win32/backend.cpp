@@ -29,14 +29,18 @@ bool ReportStartupProblem(std::string_view text) {
   return true;
 }
 
-// The performance counter: on every Windows from XP on, unlike GetTickCount64.
+// The performance counter: on every Windows from XP on, unlike GetTickCount64. Scaled in double
+// precision, which keeps far less than a millisecond of error for any time a system runs, and
+// never goes back: on a 32-bit system a 64-bit integer division is a call into the compiler's
+// run-time library, which would bring a kilobyte of code into the program for this one line.
 std::uint64_t SteadyMilliseconds() {
   LARGE_INTEGER frequency, counter;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&counter);
-  const std::uint64_t perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
-  const std::uint64_t ticks = static_cast<std::uint64_t>(counter.QuadPart);
-  return ticks / perSecond * 1000 + ticks % perSecond * 1000 / perSecond;
+  const double milliseconds =
+      static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+  // Through the signed type, which the processor converts itself.
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(milliseconds));
 }
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {

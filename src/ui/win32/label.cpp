@@ -29,11 +29,13 @@ const char* labelClass = "STATIC";
 
 // Text that DrawText, with the flags above, draws as it stands on one line from the top left
 // corner: no line break, tab or "&", and nothing that ExtTextOutA would convert to Unicode with
-// another code page than DrawTextA does.
+// another code page than DrawTextA does. A plain loop: std::none_of unrolls its search four
+// times, with a call of the test in each.
 bool IsPlainLine(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
-    return c == '\r' || c == '\n' || c == '\t' || c == '&' || static_cast<unsigned char>(c) >= 0x80;
-  });
+  for (const char c : text)
+    if (c == '\r' || c == '\n' || c == '\t' || c == '&' || static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  return true;
 }
 
 class TLabelPeer final : public TNativeControl {

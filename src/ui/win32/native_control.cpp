@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "ui/win32/child_window.h"
 #include "ui/win32/control_ids.h"
 
@@ -13,12 +11,13 @@ namespace {
 // Names the peer of a control window, for routing the notifications its parent receives.
 constexpr char PeerProperty[] = "VelmoUiPeer";
 
+// A plain loop, as for every search of a few items here: std::find_if unrolls its search four
+// times, with a copy of the test in each.
 int IndexOf(const TForm& form, const TControl& control) {
-  const auto& controls = form.Controls();
-  const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& candidate) {
-    return candidate.get() == &control;
-  });
-  return static_cast<int>(found - controls.begin());
+  const auto controls = form.Controls();
+  int index = 0;
+  while (index < static_cast<int>(controls.size()) && controls[index].get() != &control) ++index;
+  return index;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A radio group: its caption on a frame, its items in one column of radio buttons inside it. The
 // group's item index is what counts: the buttons report clicks, and are set to show the index.
-#include <algorithm>
 #include <memory>
+#include <span>
 
 #include "ui/radio_items.h"
 #include "ui/text.h"
@@ -34,9 +34,9 @@ class TRadioGroupPeer final : public TContainer {
   }
 
   void Notified(HWND from, unsigned code) override {
-    const auto item = std::find(Items().begin(), Items().end(), from);
-    if (code == BN_CLICKED && item != Items().end())
-      group_.SetItemIndex(static_cast<int>(item - Items().begin()));
+    if (code != BN_CLICKED) return;
+    for (int k = 0; k < count_; ++k)
+      if (items_[k] == from) group_.SetItemIndex(k);
   }
 
   // Only the entry item is a tab stop, so that Tab enters the group on it.

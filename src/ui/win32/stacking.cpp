@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "ui/win32/native_control.h"
 
@@ -38,7 +38,10 @@ void StackControls(const TForm& form) {
   const int count = static_cast<int>(controls.size());
   const std::unique_ptr<TStackRank[]> order(new TStackRank[count]);
   for (int index = 0; index < count; ++index) order[index] = RankOf(*controls[index], index);
-  std::sort(order.get(), order.get() + count);
+  // A form has a dozen controls: an insertion sort orders them in a few instructions, where
+  // std::sort brings in its introsort and heap sort for long ranges, a kilobyte of code.
+  for (int next = 1; next < count; ++next)
+    for (int k = next; k > 0 && order[k] < order[k - 1]; --k) std::swap(order[k], order[k - 1]);
   // Each window in turn goes to the bottom of its siblings, so that the first ends on top.
   for (int rank = 0; rank < count; ++rank) {
     HWND window = TNativeControl::Of(*order[rank].Control).Window();
