@@ -72,10 +72,11 @@ TEST_F(PointerTest, OnlyMotionWithAButtonHeldIsSelected) {
   EXPECT_EQ(SelectionProblem(velmo.XDisplay(), velmo.XWindow()), "") << "after the box";
 }
 
-// Moves the pointer with a button held, with a key behind the motion (Tab, whose move of the
-// focus the property shows), and returns once the window has handled both. FLTK holds back the
-// motion of a read to the end of it and drops it when a later event there carries the pointer's
-// position, as the key does: the release must count where it is, not where the motion left it.
+// Moves the pointer with a button held and sends a key behind the motion (Tab), returning once
+// the property shows the focus moved. That does not show the motion handled: the window
+// manager's hold on a click can hand the press on after the key, and FLTK drops a motion it
+// holds back to the end of a read when a later event there carries the pointer's position, as
+// the key does. So the release must count where it is, not where the motion left the button.
 void DragTo(TVelmo& velmo, int x, int y) {
   velmo.MoveTo(x, y);
   const std::string before = FocusedControl(velmo);
