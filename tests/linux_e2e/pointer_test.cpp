@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "other_client.h"
 #include "velmo_steps.h"
@@ -71,9 +72,11 @@ TEST_F(PointerTest, OnlyMotionWithAButtonHeldIsSelected) {
   EXPECT_EQ(SelectionProblem(velmo.XDisplay(), velmo.XWindow()), "") << "after the box";
 }
 
-// Moves the pointer with a button held, and returns once the window has handled the motion.
-// FLTK takes the motion it reads together with other events after them: a key behind it (Tab,
-// whose move of the focus the property shows) tells when it has been handled.
+// Moves the pointer with a button held and sends a key behind the motion (Tab), returning once
+// the property shows the focus moved. That does not show the motion handled: the window
+// manager's hold on a click can hand the press on after the key, and FLTK drops a motion it
+// holds back to the end of a read when a later event there carries the pointer's position, as
+// the key does. So the release must count where it is, not where the motion left the button.
 void DragTo(TVelmo& velmo, int x, int y) {
   velmo.MoveTo(x, y);
   const std::string before = FocusedControl(velmo);
@@ -106,6 +109,40 @@ TEST_F(PointerTest, AButtonReleasedOffItDoesNotAct) {
   if (HasFatalFailure()) return;
   velmo.Release(1);
   EXPECT_EQ(velmo.WaitForExit(), 0);
+}
+
+// A release sent straight after the move reaches the window in the same read as the motion, and
+// so before FLTK hands the motion on: for a push button and for a radio item alike, where the
+// release is decides.
+TEST_F(PointerTest, AControlReleasedRightAfterADragActsWhereTheReleaseIs) {
+  TVelmo velmo(server_);
+  const auto [bareX, bareY] = velmo.BareSpot();
+  const auto pressDragRelease = [&](std::pair<int, int> from, std::pair<int, int> to) {
+    velmo.MoveTo(from.first, from.second);
+    velmo.Press(1);
+    velmo.MoveTo(bareX, bareY);
+    velmo.MoveTo(to.first, to.second);
+    velmo.Release(1);
+  };
+  const auto buffered = ItemSpot(velmo, "DataStyleRadioGroup", 1);
+  ASSERT_EQ(velmo.Control("DataStyleRadioGroup").itemIndex, 0);
+  pressDragRelease(buffered, {bareX, bareY});
+  // Once a later click has taken, the release is behind it.
+  ASSERT_TRUE(ChooseItem(velmo, "BackgroundRadioGroup", 1));
+  EXPECT_EQ(velmo.Control("DataStyleRadioGroup").itemIndex, 0) << "released off the item";
+
+  pressDragRelease(buffered, buffered);
+  EXPECT_TRUE(velmo.WaitUntil([&] { return velmo.Control("DataStyleRadioGroup").itemIndex == 1; }))
+      << "dragged off and back on the item";
+
+  const TControlState exit = velmo.Control("ExitButton");
+  const std::pair exitSpot{exit.x + exit.w / 2, exit.y + exit.h / 2};
+  pressDragRelease(exitSpot, {bareX, bareY});
+  ASSERT_TRUE(ChooseItem(velmo, "BackgroundRadioGroup", 0)) << "the release off Exit ended it";
+  EXPECT_EQ(velmo.WaitForExit(0), std::nullopt);
+
+  pressDragRelease(exitSpot, exitSpot);
+  EXPECT_EQ(velmo.WaitForExit(), 0) << "dragged off and back on Exit";
 }
 
 }  // namespace

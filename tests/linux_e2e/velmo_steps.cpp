@@ -42,12 +42,17 @@ std::string TSettings::Name() const {
          (foreground ? "foreground" : "background") + ", " + (immediate ? "immediate" : "buffered");
 }
 
-bool ChooseItem(TVelmo& velmo, const char* group, int item) {
+std::pair<int, int> ItemSpot(const TVelmo& velmo, const char* group, int item) {
   // The items share the group's box below its caption line, one above the other.
   const TControlState& box = velmo.Control(group);
   const int caption = box.h * 14 / 81;
   const int itemHeight = (box.h - caption) / 2;
-  velmo.Click(box.x + box.w / 4, box.y + caption + item * itemHeight + itemHeight / 2);
+  return {box.x + box.w / 4, box.y + caption + item * itemHeight + itemHeight / 2};
+}
+
+bool ChooseItem(TVelmo& velmo, const char* group, int item) {
+  const auto [x, y] = ItemSpot(velmo, group, item);
+  velmo.Click(x, y);
   return velmo.WaitUntil([&] { return velmo.Control(group).itemIndex == item; });
 }
 

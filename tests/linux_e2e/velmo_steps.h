@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "velmo_under_test.h"
 
@@ -25,6 +26,8 @@ struct TSettings {
   std::string Name() const;
 };
 
+// The middle of the caption side of a group's radio item, the first or the second.
+std::pair<int, int> ItemSpot(const TVelmo& velmo, const char* group, int item);
 // Clicks the radio item of a group, the first or the second; returns once the group shows it.
 bool ChooseItem(TVelmo& velmo, const char* group, int item);
 // Clicks one item of each group and waits for the window to show the settings.

@@ -8,7 +8,7 @@
 
 namespace ui::fltk {
 
-TPushButton::TPushButton(const TFont& font) : Fl_Button(0, 0, 0, 0) {
+TPushButton::TPushButton(const TFont& font) : TReleaseJudgedButton(0, 0, 0, 0) {
   labelfont(font.Face);
   labelsize(font.Size);
 }
@@ -19,7 +19,7 @@ int TPushButton::handle(int event) {
     do_callback();
     return 1;
   }
-  return Fl_Button::handle(event);
+  return TReleaseJudgedButton::handle(event);
 }
 
 void TPushButton::draw() {

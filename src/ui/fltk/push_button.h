@@ -3,13 +3,12 @@
 // follows the focus; FLTK's own buttons answer Space only.
 #pragma once
 
-#include <FL/Fl_Button.H>
-
 #include "ui/fltk/font.h"
+#include "ui/fltk/release_judged_button.h"
 
 namespace ui::fltk {
 
-class TPushButton : public Fl_Button {
+class TPushButton : public TReleaseJudgedButton {
  public:
   explicit TPushButton(const TFont& font);
 

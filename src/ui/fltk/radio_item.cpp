@@ -8,7 +8,9 @@ namespace ui::fltk {
 
 // The well is as tall as a line less a pixel: 12 pixels at 96 dpi, as in Windows.
 TRadioItem::TRadioItem(const TFont& font, int x, int y, int w, int h)
-    : Fl_Button(x, y, w, h), wellSize_(font.LineHeight - 1), lineHeight_(font.LineHeight) {
+    : TReleaseJudgedButton(x, y, w, h),
+      wellSize_(font.LineHeight - 1),
+      lineHeight_(font.LineHeight) {
   type(FL_RADIO_BUTTON);
   box(FL_NO_BOX);
   down_box(FL_NO_BOX);

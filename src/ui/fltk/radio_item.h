@@ -2,13 +2,12 @@
 // selected, the caption beside it, and the focus marked around the caption alone.
 #pragma once
 
-#include <FL/Fl_Button.H>
-
 #include "ui/fltk/font.h"
+#include "ui/fltk/release_judged_button.h"
 
 namespace ui::fltk {
 
-class TRadioItem final : public Fl_Button {
+class TRadioItem final : public TReleaseJudgedButton {
  public:
   TRadioItem(const TFont& font, int x, int y, int w, int h);
 

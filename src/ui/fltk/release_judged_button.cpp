@@ -1,0 +1,14 @@
+#include "ui/fltk/release_judged_button.h"
+
+#include <FL/Fl.H>
+
+namespace ui::fltk {
+
+int TReleaseJudgedButton::handle(int event) {
+  // The release's position stands for the last motion: a drag to it first sets the pushed state
+  // as that motion would have, and the release then acts on that state.
+  if (event == FL_RELEASE) Fl_Button::handle(FL_DRAG);
+  return Fl_Button::handle(event);
+}
+
+}  // namespace ui::fltk
