@@ -77,6 +77,13 @@ void TNativeControl::Focus() {
 }
 
 LRESULT TNativeControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The class's cursor, as the default sets once the form has declined, without asking the form
+  // first: it never chooses one. Under Wine, while a foreground device is acquired, every message
+  // sent costs a trip to its server, and each move of the pointer over a control sends this one.
+  if (msg == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
+    SetCursor(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window_, GCLP_HCURSOR)));
+    return TRUE;
+  }
   return DefSubclassProc(window_, msg, wParam, lParam);
 }
 
