@@ -1,7 +1,5 @@
 #include "ui/win32/native_control.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "ui/win32/child_window.h"
@@ -35,7 +33,12 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
                          control.CaptionCString(), control.Bounds(), parent, ControlId(index_)},
                         form_);
   SetPropA(window_, PeerProperty, this);
-  SetWindowSubclass(window_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  // By hand rather than with SetWindowSubclass, which keeps its data in a window property: under
+  // Wine reading one costs a trip to the server, and that for every message, some twenty for each
+  // move of the pointer over the behaviour box.
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  classProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
 }
 
 TNativeControl::~TNativeControl() {
@@ -45,7 +48,8 @@ TNativeControl::~TNativeControl() {
 }
 
 void TNativeControl::Detach(HWND window) {
-  RemoveWindowSubclass(window, &SubclassProc, 0);
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   RemovePropA(window, PeerProperty);
   window_ = nullptr;
 }
@@ -84,15 +88,15 @@ LRESULT TNativeControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     SetCursor(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window_, GCLP_HCURSOR)));
     return TRUE;
   }
-  return DefSubclassProc(window_, msg, wParam, lParam);
+  return CallWindowProcW(classProc_, window_, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
-                                              UINT_PTR, DWORD_PTR self) {
-  auto* peer = reinterpret_cast<TNativeControl*>(self);
+LRESULT CALLBACK TNativeControl::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* peer = reinterpret_cast<TNativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (msg == WM_NCDESTROY) {
+    const WNDPROC classProc = peer->classProc_;
     peer->Detach(window);
-    return DefSubclassProc(window, msg, wParam, lParam);
+    return CallWindowProcW(classProc, window, msg, wParam, lParam);
   }
   // As for the form's window procedure: nothing that runs here can throw.
   return peer->Message(msg, wParam, lParam);
