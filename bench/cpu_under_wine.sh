@@ -1,35 +1,43 @@
 #!/usr/bin/env bash
-# Measures the CPU time velmo.exe itself spends under Wine, idle and with the mouse moving,
-# with and without an open device, each scenario in a fresh start of the program; and, in the
-# same run, the CPU time of velmo_dinput_reader.exe, which opens the same device with the same
-# settings, reads it at the same 83 ms and shows nothing: velmo's cost over that is the cost of
-# its window. Last, the CPU time of one write of the data line, beside a plain static's.
+# Measures the CPU time velmo.exe itself spends under Wine with the pointer at four places, at
+# rest and moving, beside velmo_dinput_reader.exe, which opens the same device with the same
+# settings, reads it at the same 83 ms and shows nothing in a bare window of velmo's size and
+# place: velmo's cost over the reader's is the cost of its window. Each scenario runs in a fresh
+# start of the program; in every round each velmo run is followed by the reader run it is
+# compared with, so that both see the same load of the machine. Also measured at rest: velmo with
+# no device open, whose cost should be none. Last, the CPU time of one write of the data line,
+# beside a plain static's.
+#
+# The places, on the virtual desktop where both windows sit at the design position 192,114:
+#   off     800,600, to the right of the window
+#   box     the middle of the "Expected Behavior" box, among the lines of the behaviour text
+#   button  the middle of the Exit button
+#   form    the bare form between the two buttons
+# Moving, the pointer runs round an ellipse about the place, 100 moves a second, inside it.
 #
 # Usage: bench/cpu_under_wine.sh
 #   VELMO_BENCH_SECONDS  length of each measurement (default 10)
-#   VELMO_BENCH_ROUNDS   how many times the velmo/reader pairs with the mouse moving are run,
-#                        their times added up (default 1; runs differ by 10-20 % under Wine)
+#   VELMO_BENCH_ROUNDS   rounds of the whole set; ratios are quoted as the median of the rounds
+#                        with their range (default 3; single runs differ by 10-20 % under Wine)
+#   VELMO_BENCH_PLACES   the places to measure (default "off box button form")
+#   VELMO_BENCH_DATA     the device's data style, immediate or buffered (default immediate)
 #   VELMO_BENCH_EXE      the velmo.exe to measure (default: the one of the windows-i686 preset)
-#   VELMO_BENCH_CIRCLE   "X,Y" where the pointer rests, and the centre of its circle, on the
-#                        virtual desktop (default 800,600: outside the Velmo window)
-#
-# The pointer is kept off the window in every scenario: under Wine, a pointer resting on a
-# button-class control (push button, radio button, group box) keeps a 10 ms mouse-tracking
-# system timer running in the program, about 2% of a core, which would swamp the device's cost.
+#   VELMO_BENCH_PREFIX   the Wine prefix (default build/wine-bench)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 started=$(date +%s%N)
 
 measure_s=${VELMO_BENCH_SECONDS:-10}
-rounds=${VELMO_BENCH_ROUNDS:-1}
-circle=${VELMO_BENCH_CIRCLE:-800,600}
+rounds=${VELMO_BENCH_ROUNDS:-3}
+read -r -a places <<<"${VELMO_BENCH_PLACES:-off box button form}"
+data=${VELMO_BENCH_DATA:-immediate}
 exe=${VELMO_BENCH_EXE:-$top/build/windows-i686/velmo.exe}
 reader=$top/build/windows-i686/bench/velmo_dinput_reader.exe
 label_bench=$top/build/windows-i686/bench/velmo_label_write_benchmark.exe
 desktop=velmobench
-clk_tck=$(getconf CLK_TCK)
 
-export WINEPREFIX=$top/build/wine-bench
+# Runs side by side need prefixes of their own: each ends its server between scenarios.
+export WINEPREFIX=${VELMO_BENCH_PREFIX:-$top/build/wine-bench}
 export WINEDEBUG=-all
 # No Mono or Gecko install prompts: the program needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -121,14 +129,17 @@ prefix_pid() {
   return 1
 }
 
-# utime + stime of the whole process (all threads), in clock ticks.
-ticks() {
-  local stat
-  stat=$(cat "/proc/$1/stat") || return 1
-  stat=${stat##*) }
-  # shellcheck disable=SC2086
-  set -- $stat
-  echo $(( ${12} + ${13} ))
+# The time on a CPU of all the threads of a process, in nanoseconds: exact, where utime and stime
+# are counted in clock ticks charged to whoever runs when one comes, which for a program that
+# wakes for a few microseconds at a time is all or nothing. A thread that ends between two
+# readings would take its time with it; the programs measured keep theirs to the end.
+cpu_ns() {
+  local sum=0 task run rest
+  for task in /proc/"$1"/task/*/schedstat; do
+    read -r run rest <"$task" 2>/dev/null || continue
+    sum=$((sum + run))
+  done
+  [[ -d /proc/$1 ]] && echo "$sum"
 }
 
 # The program of the scenario being run: its title, and its process name as Linux shortens it.
@@ -153,19 +164,30 @@ press() {
   fi
 }
 
-# Two moves, so that at least one is a real motion: Wine learns where the pointer is only
-# from X motion events, and a fresh Wine assumes it is at the centre of the desktop.
+# Centre and half axes of the pointer's ellipse at each place, in desktop pixels.
+declare -A place_ellipse=(
+  [off]="800 600 20 20"
+  [box]="451 388 20 20"
+  [button]="664 588 20 6"
+  [form]="460 588 20 6"
+)
+
+# The pointer arrives as a user's does, in steps from outside the window: Wine learns where it
+# is only from X motion events (a fresh Wine assumes the centre of the desktop, inside the box),
+# and a control under the pointer starts its own tracking of it only on a move that reaches it.
 park_pointer() {
-  local x=${circle%,*} y=${circle#*,}
-  xdotool mousemove $((x + 1)) "$y" mousemove "$x" "$y"
+  local -a e
+  read -r -a e <<<"${place_ellipse[$1]}"
+  xdotool mousemove 1000 750 sleep 0.3 mousemove $((e[0] + 3)) "${e[1]}" sleep 0.1 \
+    mousemove $((e[0] + 1)) "${e[1]}" sleep 0.1 mousemove "${e[0]}" "${e[1]}"
 }
 
-circle_moves() {
-  awk -v c="$circle" 'BEGIN {
-    split(c, xy, ","); pi = atan2(0, -1)
+ellipse_moves() {
+  awk -v e="${place_ellipse[$1]}" 'BEGIN {
+    split(e, c, " "); pi = atan2(0, -1)
     for (i = 0; i < 100; i++)
-      printf "mousemove %d %d sleep 0.01 ", xy[1] + 20 * cos(2 * pi * i / 100),
-        xy[2] + 20 * sin(2 * pi * i / 100)
+      printf "mousemove %d %d sleep 0.01 ", c[1] + c[3] * cos(2 * pi * i / 100),
+        c[2] + c[4] * sin(2 * pi * i / 100)
   }'
 }
 
@@ -173,7 +195,7 @@ circle_moves() {
 # numbers; the flag file lets the current lap finish instead of being killed mid-command.
 start_mover() {
   local -a lap
-  read -r -a lap <<<"$(circle_moves)"
+  read -r -a lap <<<"$(ellipse_moves "$1")"
   touch "$tmp/moving"
   (while [[ -e $tmp/moving ]]; do xdotool "${lap[@]}"; done) &
   mover_pid=$!
@@ -186,16 +208,16 @@ stop_mover() {
   mover_pid=
 }
 
-# Results, by scenario number: CPU seconds and wall seconds of the measurements, over all rounds.
-declare -A velmo_cpu server_cpu wall
-declare -a titles
+# Results, by scenario and round: the CPU seconds of the program and of wineserver, and the
+# wall seconds, of each measurement.
+declare -A cpu server wall
 
-# run_scenario NUMBER TITLE PROGRAM(velmo|reader) DEVICE(none|immediate|buffered) MOUSE(still|moving)
+# run_scenario PROGRAM(velmo|reader) DEVICE(none|immediate|buffered) PLACE MOUSE(still|moving) ROUND
 run_scenario() {
-  local n=$1 program=$3 device=$4 mouse=$5 wid vpid spid v0 s0 t0 v1 s1 t1
+  local program=$1 device=$2 place=$3 mouse=$4 round=$5 key="$1 $2 $3 $4" wid vpid spid
+  local v0 s0 t0 v1 s1 t1
   local -a command=("$exe")
-  titles[n]=$2
-  note "scenario $n: $2"
+  note "round $round: $program, device $device, pointer $mouse at $place"
   if [[ $program == reader ]]; then
     title='^Velmo Reader$' process='velmo_dinput_r*' command=("$reader" "$device")
   else
@@ -210,7 +232,8 @@ run_scenario() {
   vpid=$(prefix_pid "$process")
   spid=$(prefix_pid 'wineserver*') || die "no wineserver for $WINEPREFIX"
 
-  park_pointer
+  # The keys go to the window before the pointer is placed, which then stays where it is put.
+  park_pointer off
   if [[ $program == reader ]]; then
     xdotool windowfocus --sync "$wid"
   elif [[ $device != none ]]; then
@@ -219,13 +242,14 @@ run_scenario() {
     [[ $device == buffered ]] && press "$wid" alt+u
     press "$wid" alt+c
   fi
-  [[ $mouse == moving ]] && start_mover
+  park_pointer "$place"
+  [[ $mouse == moving ]] && start_mover "$place"
   sleep 1
 
-  t0=$(now_ns); v0=$(ticks "$vpid"); s0=$(ticks "$spid")
+  t0=$(now_ns); v0=$(cpu_ns "$vpid"); s0=$(cpu_ns "$spid")
   sleep "$measure_s"
-  v1=$(ticks "$vpid") || die "$process ended during the measurement"
-  s1=$(ticks "$spid"); t1=$(now_ns)
+  v1=$(cpu_ns "$vpid") || die "$process ended during the measurement"
+  s1=$(cpu_ns "$spid"); t1=$(now_ns)
 
   stop_mover
   wineserver -k 2>/dev/null || true
@@ -233,28 +257,37 @@ run_scenario() {
   wine_pid=
   wineserver -w 2>/dev/null || true
 
-  velmo_cpu[$n]=$(awk -v p="${velmo_cpu[$n]:-0}" -v d=$((v1 - v0)) -v h="$clk_tck" \
-    'BEGIN { printf "%.3f", p + d / h }')
-  server_cpu[$n]=$(awk -v p="${server_cpu[$n]:-0}" -v d=$((s1 - s0)) -v h="$clk_tck" \
-    'BEGIN { printf "%.3f", p + d / h }')
-  wall[$n]=$(awk -v p="${wall[$n]:-0}" -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", p + d / 1e9 }')
+  cpu[$key $round]=$(awk -v d=$((v1 - v0)) 'BEGIN { printf "%.6f", d / 1e9 }')
+  # shellcheck disable=SC2034 # read through share's name reference
+  server[$key $round]=$(awk -v d=$((s1 - s0)) 'BEGIN { printf "%.6f", d / 1e9 }')
+  wall[$key $round]=$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.3f", d / 1e9 }')
 }
 
-row() { # label cpu wall [server-cpu]
-  awk -v l="$1" -v c="$2" -v w="$3" -v s="${4:-}" 'BEGIN {
-    printf "%-40s %8.3f %7.2f", l, c, 100 * c / w
-    if (s != "") printf "  %8.3f %7.2f", s, 100 * s / w
-    printf "\n"
+# median, lowest and highest of the numbers on standard input, one a line
+spread() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%8.2f  %6.2f-%-6.2f", m, v[1], v[NR]
   }'
 }
 
-# The minuend's time less the subtrahend's at the same rate over as long a time: the scenarios
-# may have run for different totals.
-difference() { # label minuend subtrahend
-  local c
-  c=$(awk -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" -v wa="${wall[$2]}" \
-    -v wb="${wall[$3]}" 'BEGIN { printf "%.3f", a - b * wa / wb }')
-  row "$1" "$c" "${wall[$2]}"
+# The share of a core over each round of one scenario: share KEY cpu|server
+share() {
+  local -n times=$2
+  local r
+  for ((r = 1; r <= rounds; r++)); do
+    awk -v c="${times[$1 $r]}" -v w="${wall[$1 $r]}" 'BEGIN { print 100 * c / w }'
+  done | spread
+}
+
+# velmo's CPU over the reader's in each round, the two at the same place and motion
+ratio() { # PLACE MOUSE
+  local r
+  for ((r = 1; r <= rounds; r++)); do
+    awk -v a="${cpu[velmo $data $1 $2 $r]}" -v b="${cpu[reader $data $1 $2 $r]}" \
+      -v wa="${wall[velmo $data $1 $2 $r]}" -v wb="${wall[reader $data $1 $2 $r]}" \
+      'BEGIN { print (b > 0 ? a / wa / (b / wb) : "inf") }'
+  done | spread
 }
 
 build_if_missing
@@ -263,40 +296,39 @@ ensure_prefix
 # A server left over from an interrupted run would carry its clients into the first scenario.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
-note "display $DISPLAY, $measure_s s per scenario, CLK_TCK $clk_tck"
+note "display $DISPLAY, $measure_s s per scenario"
 
-run_scenario 1 "idle, no device" velmo none still
-run_scenario 2 "immediate device, mouse still" velmo immediate still
-run_scenario 5 "no device, mouse moving" velmo none moving
-run_scenario 6 "buffered device, mouse still" velmo buffered still
-# Each reader run follows the velmo run it is compared with, so that both see the same machine.
 for ((round = 1; round <= rounds; round++)); do
-  run_scenario 3 "immediate device, mouse moving" velmo immediate moving
-  run_scenario 4 "reader, immediate, mouse moving" reader immediate moving
-  run_scenario 7 "buffered device, mouse moving" velmo buffered moving
-  run_scenario 8 "reader, buffered, mouse moving" reader buffered moving
+  for place in "${places[@]}"; do
+    run_scenario velmo none "$place" still "$round"
+    for mouse in still moving; do
+      run_scenario velmo "$data" "$place" "$mouse" "$round"
+      run_scenario reader "$data" "$place" "$mouse" "$round"
+    done
+  done
 done
 
 echo
-echo "velmo.exe CPU under Wine, $measure_s s per scenario ($rounds rounds of 3, 4, 7 and 8)," \
-  "devices nonexclusive foreground," \
-  "1 tick = $(awk -v h="$clk_tck" 'BEGIN { print 1000 / h }') ms"
-printf '%-40s %8s %7s  %8s %7s\n' "" "velmo s" "%core" "wsrv s" "%core"
-for n in 1 2 3 4 5 6 7 8; do
-  row "$n ${titles[n]}" "${velmo_cpu[$n]}" "${wall[$n]}" "${server_cpu[$n]}"
+echo "velmo.exe under Wine, $measure_s s per scenario, $rounds rounds, device $data" \
+  "nonexclusive foreground; median and range of the rounds"
+echo "no device, pointer at rest: % of a core"
+printf '  %-8s %8s  %-13s  %8s  %-13s\n' place velmo range wineserver range
+for place in "${places[@]}"; do
+  printf '  %-8s %s  %s\n' "$place" "$(share "velmo none $place still" cpu)" \
+    "$(share "velmo none $place still" server)"
 done
-echo "own cost beyond Wine's:"
-difference "2-1 immediate device, mouse still" 2 1
-difference "3-5 immediate device, mouse moving" 3 5
-difference "6-1 buffered device, mouse still" 6 1
-difference "7-5 buffered device, mouse moving" 7 5
-echo "velmo over the reader, mouse moving (the aim is at most 1.25):"
-ratio() { # label velmo-scenario reader-scenario
-  awk -v l="$1" -v a="${velmo_cpu[$2]}" -v b="${velmo_cpu[$3]}" \
-    'BEGIN { if (b > 0) printf "%-40s %8.2f\n", l, a / b; else printf "%-40s %8s\n", l, "n/a" }'
-}
-ratio "3/4 immediate" 3 4
-ratio "7/8 buffered" 7 8
+echo "device open: velmo's CPU over the reader's (aim: at rest at most 1.5, moving at most 1.25)"
+printf '  %-8s %8s  %-13s  %8s  %-13s\n' place "at rest" range moving range
+for place in "${places[@]}"; do
+  printf '  %-8s %s  %s\n' "$place" "$(ratio "$place" still)" "$(ratio "$place" moving)"
+done
+echo "device open: % of a core, velmo / reader"
+for place in "${places[@]}"; do
+  for mouse in still moving; do
+    printf '  %-8s %-7s velmo %s  reader %s\n' "$place" "$mouse" \
+      "$(share "velmo $data $place $mouse" cpu)" "$(share "reader $data $place $mouse" cpu)"
+  done
+done
 echo "one write of the data line, CPU per write (velmo_label_write_benchmark.exe):"
 wine explorer "/desktop=$desktop,1024x768" "$label_bench" 2>/dev/null | tr -d '\r'
 wineserver -w 2>/dev/null || true

@@ -1,4 +1,8 @@
 // The window as it starts, and the settings chosen with the mouse.
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <string>
 
 #include "data_line_text.h"
@@ -8,6 +12,7 @@
 #include "text_extent.h"
 #include "velmo_controls.h"
 #include "velmo_process.h"
+#include "wait.h"
 #include "window_query.h"
 
 namespace e2e {
@@ -58,18 +63,42 @@ void ClickThroughSettings(TSession& session, HWND form) {
   }
 }
 
-void ClickEmptyBehaviorBox(TSession& session, HWND form) {
+// The box answers the click itself and, unlike a button, leaves the focus where it was.
+void ClickEmptyBehaviorBox(TSession& session, const TVelmo& velmo, HWND form) {
   const RECT box = ScreenRectOf(ControlOf(form, kBehaviorBox));
   const RECT label = ScreenRectOf(ControlOf(form, kBehaviorLabel));
   const POINT empty{box.right - 12, box.bottom - 12};
   if (!session.report.Check(!PtInRect(&label, empty), "the behaviour box has room below its text"))
     return;
   session.input.Click(empty);
-  // Shown at once, the settings of before would pass before the program had seen the click. A
-  // click on an item after it is handled after it: once that one shows, so has the first.
-  session.input.Click(CenterOf(ChoiceItem(form, kCooperativeLevelGroup, false)));
-  CheckSettingsShown(session.report, form, {false, true, true},
-                     "a click on the empty part of the behaviour box, then one on Nonexclusive");
+  // Arrows move the selection inside the group that has the focus, the data style's after the
+  // clicks above: had the box taken the focus, Down would change nothing. The key is handled
+  // after the click, so once its choice shows, the click has been seen too.
+  session.input.Key("Down");
+  CheckSettingsShown(session.report, form, {true, true, false},
+                     "a click on the empty part of the behaviour box, then Down");
+  const HWND buffered = ChoiceItem(form, kDataStyleGroup, false);
+  session.report.Check(FocusOf(velmo.ThreadId()) == buffered,
+                       "the focus went from Immediate to " + Describe(buffered) +
+                           " with Down, it is on " + Describe(FocusOf(velmo.ThreadId())));
+}
+
+// A button looks hot while the pointer rests on it and no longer once it has left, however
+// seldom the program has the system look for the leave.
+void CheckButtonHotWhileUnderPointer(TSession& session, HWND form) {
+  const HWND exit = ControlOf(form, kExitButton);
+  const auto hot = [&] { return (Ask(exit, BM_GETSTATE) & BST_HOT) != 0; };
+  const RECT button = ScreenRectOf(exit);
+  const POINT centre = CenterOf(exit);
+  // Two moves onto it, as a real pointer arrives: the first may still be taken for the leave
+  // of the control it came from.
+  session.input.MoveTo({button.left + 2, centre.y});
+  session.input.MoveTo(centre);
+  session.report.Check(WaitUntil(hot), "the Exit button is hot with the pointer on it");
+  // Left of it, on the bare form between the two buttons.
+  session.input.MoveTo({button.left - 20, centre.y});
+  session.report.Check(WaitUntil([&] { return !hot(); }),
+                       "the Exit button is no longer hot once the pointer has left it");
 }
 
 }  // namespace
@@ -85,7 +114,8 @@ void RunWindowArea(TSession& session) {
   CheckStartTexts(session.report, form);
   CheckSettingsShown(session.report, form, {true, true, true}, "start-up");
   ClickThroughSettings(session, form);
-  ClickEmptyBehaviorBox(session, form);
+  ClickEmptyBehaviorBox(session, velmo, form);
+  CheckButtonHotWhileUnderPointer(session, form);
 }
 
 }  // namespace e2e

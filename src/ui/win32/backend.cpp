@@ -7,6 +7,7 @@
 
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/pointer_tracking.h"
 #include "ui/win32/wide_text.h"
 
 namespace ui::backend {
@@ -71,9 +72,12 @@ int RunMessageLoop(TForm& mainForm) {
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     // Tab, arrows, Enter and Alt+letter move between and press the form's controls.
     HWND form = static_cast<HWND>(mainForm.Handle());
-    if (form && IsDialogMessageA(form, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    win32::BeforeMessage(message);
+    if (!form || !IsDialogMessageA(form, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    win32::AfterMessage(message);
   }
   return static_cast<int>(message.wParam);
 }

@@ -17,6 +17,11 @@ class TGroupBoxPeer final : public TContainer {
     switch (msg) {
       case WM_NCHITTEST:
         return HTCLIENT;
+      // Kept from the button class, which would track the pointer for a hot look the box does
+      // not have: under Wine that tracking polls the pointer every 10 ms for as long as it rests
+      // in the box.
+      case WM_MOUSEMOVE:
+        return 0;
       // Handled here so that the box does not take the focus as a button would.
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:

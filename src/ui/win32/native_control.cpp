@@ -1,7 +1,5 @@
 #include "ui/win32/native_control.h"
 
-#include <commctrl.h>
-
 #include "ui/win32/child_window.h"
 #include "ui/win32/control_ids.h"
 
@@ -34,7 +32,12 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
                          control.CaptionCString(), control.Bounds(), parent, ControlId(index_)},
                         form_);
   SetPropA(window_, PeerProperty, this);
-  SetWindowSubclass(window_, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  // By hand rather than with SetWindowSubclass, which keeps its data in a window property: under
+  // Wine reading one costs a trip to the server, and that for every message, some twenty for each
+  // move of the pointer over the behaviour box.
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  classProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
 }
 
 TNativeControl::~TNativeControl() {
@@ -44,7 +47,8 @@ TNativeControl::~TNativeControl() {
 }
 
 void TNativeControl::Detach(HWND window) {
-  RemoveWindowSubclass(window, &SubclassProc, 0);
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   RemovePropA(window, PeerProperty);
   window_ = nullptr;
 }
@@ -76,15 +80,22 @@ void TNativeControl::Focus() {
 }
 
 LRESULT TNativeControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
-  return DefSubclassProc(window_, msg, wParam, lParam);
+  // The class's cursor, as the default sets once the form has declined, without asking the form
+  // first: it never chooses one. Under Wine, while a foreground device is acquired, every message
+  // sent costs a trip to its server, and each move of the pointer over a control sends this one.
+  if (msg == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
+    SetCursor(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window_, GCLP_HCURSOR)));
+    return TRUE;
+  }
+  return CallWindowProcW(classProc_, window_, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK TNativeControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
-                                              UINT_PTR, DWORD_PTR self) {
-  auto* peer = reinterpret_cast<TNativeControl*>(self);
+LRESULT CALLBACK TNativeControl::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* peer = reinterpret_cast<TNativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (msg == WM_NCDESTROY) {
+    const WNDPROC classProc = peer->classProc_;
     peer->Detach(window);
-    return DefSubclassProc(window, msg, wParam, lParam);
+    return CallWindowProcW(classProc, window, msg, wParam, lParam);
   }
   // As for the form's window procedure: nothing that runs here can throw.
   return peer->Message(msg, wParam, lParam);

@@ -46,8 +46,7 @@ class TNativeControl : public TControlPeer {
   virtual LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam);
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
   // From here on no message reaches the peer, and the peer no longer uses the window.
   void Detach(HWND window);
 
@@ -55,6 +54,7 @@ class TNativeControl : public TControlPeer {
   const TFormWindow& form_;
   int index_;
   HWND window_;
+  WNDPROC classProc_ = nullptr;
 };
 
 }  // namespace ui::win32
