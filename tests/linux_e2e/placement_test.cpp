@@ -6,6 +6,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -35,6 +38,9 @@ std::vector<long> Cardinals(Display* display, Window window, const char* name, l
 // A panel along the top of the screen, as a desktop has: the window manager leaves the strip it
 // reserves out of the work area.
 class TTopPanel {
+  static constexpr long long kRemapMs = 1000;
+  static constexpr useconds_t kPollUs = 5000;
+
  public:
   TTopPanel(const TXServer& server, int height) : display_(XOpenDisplay(server.Name().c_str())) {
     if (!display_) throw std::runtime_error("cannot open " + server.Name());
@@ -49,10 +55,17 @@ class TTopPanel {
     XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_STRUT_PARTIAL", False),
                     XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut),
                     12);
-    XMapWindow(display_, window_);
-    XSync(display_, False);
+    // On a loaded machine openbox was seen to leave a window mapped soon after its start alone,
+    // with no frame and no strut honoured, as the window manager's probe finds: a map that has
+    // not taken within a while is made again.
     const long long deadline = NowMs() + kDeadlineMs;
-    while (WorkAreaTop() != height && NowMs() < deadline) XSync(display_, False);
+    while (WorkAreaTop() != height && NowMs() < deadline) {
+      XUnmapWindow(display_, window_);
+      XMapWindow(display_, window_);
+      XSync(display_, False);
+      const long long retry = std::min(deadline, NowMs() + kRemapMs);
+      while (WorkAreaTop() != height && NowMs() < retry) usleep(kPollUs);
+    }
     if (WorkAreaTop() != height) throw std::runtime_error("the panel reserves no space");
   }
   ~TTopPanel() { XCloseDisplay(display_); }
