@@ -2,10 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "ui/backend.h"
 
 namespace ui {
+
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 namespace {
 
 std::unique_ptr<TControl> MakeControl(const TControlSpec& spec, TControl* parent) {
@@ -32,14 +37,14 @@ void WriteError(std::string_view text) {
 [[noreturn]] void Fail(std::string_view what, std::string_view name) {
   WriteError(what);
   WriteError(name);
-  WriteError("\n");
+  WriteError("\n"sv);
   std::abort();
 }
 
 }  // namespace
 
 [[noreturn]] void LayoutMismatch(std::string_view name) {
-  Fail("layout has no control of the expected kind: ", name);
+  Fail("layout has no control of the expected kind: "sv, name);
 }
 
 TForm::TForm(const TFormSpec& spec)
@@ -51,7 +56,7 @@ TForm::TForm(const TFormSpec& spec)
     TControl* parent = nullptr;
     if (!controlSpec.Parent.empty()) {
       parent = FindControl(controlSpec.Parent);
-      if (!parent) Fail("layout has no parent control ", controlSpec.Parent);
+      if (!parent) Fail("layout has no parent control "sv, controlSpec.Parent);
     }
     controls_[index] = MakeControl(controlSpec, parent);
     controls_[index]->AttachPeer(backend::CreateControlPeer(*controls_[index], *this));
@@ -78,7 +83,7 @@ void TForm::BindMessage(unsigned msg, TMessageEvent handler) {
     }
   }
   if (messageBindingCount_ == MaxMessageBindings)
-    Fail("too many message handlers in form ", spec_.Caption);
+    Fail("too many message handlers in form "sv, spec_.Caption);
   messageBindings_[messageBindingCount_++] = {msg, handler};
 }
 

@@ -1,8 +1,14 @@
 #include "window/data_line.h"
 
+#include <string_view>
+
 #include "window/decimal.h"
 
 namespace velmo {
+
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr dinput::BYTE kButtonDown = 0x80;
@@ -24,7 +30,7 @@ void AppendEvent(const dinput::DIDEVICEOBJECTDATA& event, DataLine& line) {
       line.Append({&kAxisNames[event.dwOfs / sizeof(dinput::LONG)], 1});
       // An axis reports its movement as a signed number in the unsigned data word.
       AppendDecimal(line, static_cast<dinput::LONG>(event.dwData));
-      line.Append(" ");
+      line.Append(" "sv);
       return;
     }
     default:
@@ -44,13 +50,13 @@ std::string_view FormatImmediateLine(const dinput::DIMOUSESTATE2& state, DataLin
   constexpr std::string_view kButtonNames[] = {
       " B0=", " B1=", " B2=", " B3=", " B4=", " B5=", "B6=", " B7="};
   line.Clear();
-  line.Append("(X= ");
+  line.Append("(X= "sv);
   AppendDecimal(line, state.lX, 3);
-  line.Append(", Y= ");
+  line.Append(", Y= "sv);
   AppendDecimal(line, state.lY, 3);
-  line.Append(", Z= ");
+  line.Append(", Z= "sv);
   AppendDecimal(line, state.lZ, 3);
-  line.Append(")");
+  line.Append(")"sv);
   for (int button = 0; button < 8; ++button)
     AppendButton(kButtonNames[button], state.rgbButtons[button], line);
   return line.View();

@@ -1,8 +1,14 @@
 // Opening, holding and releasing the system mouse.
+#include <string_view>
+
 #include "window/mouse_device.h"
 #include "window/velmo_form.h"
 
 namespace velmo {
+
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr unsigned kPollTimer = 0;
@@ -33,7 +39,7 @@ dinput::HRESULT TVelmoForm::OpenDevice(dinput::WindowHandle window) {
     CloseDevice();
     ShowBox(
         "SetCooperativeLevel() returned DIERR_UNSUPPORTED.\r\nFor security reasons, background "
-        "exclusive mouse\r\naccess is not allowed.",
+        "exclusive mouse\r\naccess is not allowed."sv,
         ui::TMessageIcon::None);
     return dinput::DI_OK;
   }
@@ -62,7 +68,7 @@ void TVelmoForm::CreateDeviceButtonClick() {
     // activation reaches the window, and an exclusive one would take the mouse the user needs
     // for OK.
     CloseDevice();
-    ShowBox("CreateDevice() failed. The sample will now exit.", ui::TMessageIcon::Error);
+    ShowBox("CreateDevice() failed. The sample will now exit."sv, ui::TMessageIcon::Error);
     // As the box says: the window closes, through the same path as Exit.
     Close();
   } else {

@@ -1,19 +1,24 @@
 #include "window/event_log.h"
 
+#include <string_view>
+
 #include "ui/application.h"
 
 #include "window/log_line.h"
 
 namespace velmo {
 
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 void AppendLogTarget(ui::TText& message, std::string_view path) {
   if (path == "-") {
-    message.Append("the log to standard output");
+    message.Append("the log to standard output"sv);
     return;
   }
-  message.Append("the log file \"");
+  message.Append("the log file \""sv);
   message.Append(path);
-  message.Append("\"");
+  message.Append("\""sv);
 }
 
 std::uint64_t EventLog::SteadyMilliseconds() {
@@ -51,9 +56,9 @@ void EventLog::WriteLine() {
   output_ = nullptr;
   ui::TText message("velmo: cannot write ");
   AppendLogTarget(message, path_);
-  message.Append(": ");
+  message.Append(": "sv);
   failed.AppendError(message);
-  message.Append("; the log stops here");
+  message.Append("; the log stops here"sv);
   report_(message.View());
 }
 

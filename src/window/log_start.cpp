@@ -1,10 +1,14 @@
 #include "window/log_start.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "ui/application.h"
 
 namespace velmo {
+
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
 
 bool StartLog(EventLog& log, TLogFile& file, const char* path, const TStandardStreams& streams) {
   const bool toStandardOutput = std::strcmp(path, "-") == 0;
@@ -20,7 +24,7 @@ bool StartLog(EventLog& log, TLogFile& file, const char* path, const TStandardSt
   } else {
     problem.Assign("velmo: cannot write ");
     AppendLogTarget(problem, path);
-    problem.Append(": ");
+    problem.Append(": "sv);
     file.AppendError(problem);
   }
   return ui::TApplication::ReportStartupProblem(problem.View());

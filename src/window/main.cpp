@@ -11,6 +11,9 @@
 #include "window/program_start.h"
 #include "window/velmo_form.h"
 
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 int main(int argc, char** argv) {
   const velmo::TStandardStreams streams = velmo::PrepareStandardStreams();
   if (!streams.ready) {
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
     case velmo::CommandLine::Action::Misuse: {
       ui::TText problem("velmo: ");
       velmo::AppendProblem(problem, commandLine);
-      problem.Append("\n\n");
+      problem.Append("\n\n"sv);
       // The usage's own last line break is the report's.
       const std::string_view usage = velmo::kUsage;
       problem.Append({usage.data(), usage.size() - 1});

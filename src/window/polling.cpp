@@ -1,10 +1,15 @@
 // Reading the open mouse on every tick of the poll timer.
 #include <cstring>
+#include <string_view>
 
 #include "window/mouse_device.h"
 #include "window/velmo_form.h"
 
 namespace velmo {
+
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr dinput::DWORD kEventCapacity = 16;
@@ -27,7 +32,7 @@ void TVelmoForm::RecoverAcquisition() {
   for (int attempt = 1; result == dinput::DIERR_INPUTLOST && attempt < kAcquireAttempts; ++attempt)
     result = MouseDevice->Acquire();
   if (result == dinput::DIERR_OTHERAPPHASPRIO || result == dinput::DIERR_NOTACQUIRED)
-    ShowDataText("Unacquired");
+    ShowDataText("Unacquired"sv);
 }
 
 void TVelmoForm::PollImmediate() {

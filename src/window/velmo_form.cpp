@@ -65,17 +65,17 @@ void TVelmoForm::RefreshControls() {
   const Settings settings = ReadSettings();
   const bool open = static_cast<bool>(MouseDevice);
   if (open) {
-    CreateDeviceButton.SetCaption("Release Device");
-    ShowDataText("");
+    CreateDeviceButton.SetCaption("Release Device"sv);
+    ShowDataText(""sv);
     // Once shown, the hint stays for the rest of the run.
     if (settings.exclusive)
       HelpTextLabel.SetCaption(
-          "Press Enter to release the \r\nmouse device, and display \r\nthe cursor again. ");
+          "Press Enter to release the \r\nmouse device, and display \r\nthe cursor again. "sv);
   } else {
-    CreateDeviceButton.SetCaption("&Create Device");
+    CreateDeviceButton.SetCaption("&Create Device"sv);
     ShowDataText(
         "Device not created. Choose settings and click \"Create Device\" then move mouse to see "
-        "results");
+        "results"sv);
   }
   CooperativeLevelRadioGroup.SetEnabled(!open);
   BackgroundRadioGroup.SetEnabled(!open);

@@ -6,6 +6,10 @@
 #include "window/decimal.h"
 
 namespace velmo {
+
+// Literals as views of known length, which the size-optimised build would measure at run time.
+using namespace std::string_view_literals;
+
 namespace {
 
 HANDLE HandleOf(std::intptr_t handle) {
@@ -58,7 +62,7 @@ void TLogFile::AppendError(ui::TText& message) const {
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, static_cast<DWORD>(error_), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   if (length == 0) {
-    message.Append("error ");
+    message.Append("error "sv);
     AppendDecimal(message, error_);
     return;
   }
