@@ -39,23 +39,6 @@ struct THandle {
   }
 };
 
-struct TFormSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindForm(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<TFormSearch*>(search);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  if (processId == s.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER) &&
-      !IsClass(window, "#32770")) {
-    s.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The program started with a command line of its own, in Unicode, and with the standard output
 // given or none at all. Ended, if it still runs, when this goes.
 class TStarted {
@@ -88,11 +71,7 @@ class TStarted {
     WaitUntil([&] { return (box = Box()) && !box->buttons.empty(); });
     return box;
   }
-  HWND Form() const {
-    TFormSearch search{process_.dwProcessId, nullptr};
-    EnumWindows(FindForm, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  }
+  HWND Form() const { return MainWindowOf(process_.dwProcessId); }
   HWND WaitForForm() const {
     HWND form = nullptr;
     WaitUntil([&] { return (form = Form()) != nullptr; });

@@ -1,25 +1,10 @@
 #include "velmo_process.h"
 
 #include "report.h"
+#include "window_query.h"
 
 namespace e2e {
 namespace {
-
-struct TWindowSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<TWindowSearch*>(search);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  if (processId == s.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
-    s.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 double MillisecondsSince(LARGE_INTEGER start) {
   LARGE_INTEGER now, frequency;
@@ -51,15 +36,10 @@ TVelmo::TVelmo(const std::string& exePath, TReport& report) {
                 "); starting it again");
     Sleep(500);
   }
-  TWindowSearch search{process_.dwProcessId, nullptr};
-  const auto shown = [&] {
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  };
+  const auto shown = [&] { return (window_ = MainWindowOf(process_.dwProcessId)) != nullptr; };
   if (!WaitUntil(shown)) throw TAbort("the program showed no window");
   report.Note("window visible " + std::to_string(static_cast<int>(MillisecondsSince(started))) +
               " ms after CreateProcess");
-  window_ = search.found;
   threadId_ = GetWindowThreadProcessId(window_, nullptr);
 }
 

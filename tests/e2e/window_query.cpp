@@ -49,6 +49,34 @@ bool IsClass(HWND window, const char* name) {
   return lstrcmpiA(ClassOf(window).c_str(), name) == 0;
 }
 
+namespace {
+
+struct TMainWindowSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM search) {
+  auto& s = *reinterpret_cast<TMainWindowSearch*>(search);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  // A box shown before the form, as at a failed start, is no owned window either.
+  if (processId == s.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER) &&
+      !IsClass(window, "#32770")) {
+    s.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND MainWindowOf(DWORD processId) {
+  TMainWindowSearch search{processId, nullptr};
+  EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 LONG StyleOf(HWND window) {
   return GetWindowLongA(window, GWL_STYLE);
 }

@@ -15,6 +15,8 @@ std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
 // Class names compare without regard to case.
 bool IsClass(HWND window, const char* name);
+// The shown top-level window of the process that is neither owned nor a message box, or null.
+HWND MainWindowOf(DWORD processId);
 LONG StyleOf(HWND window);
 LONG ExStyleOf(HWND window);
 bool IsChecked(HWND button);

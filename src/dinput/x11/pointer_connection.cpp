@@ -121,7 +121,8 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
         if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
     }
     if (buttons.mask) XFree(buttons.mask);
-    if (!onScreen || trap.Failed()) break;
+    // The root answers for position and buttons; the way down is only for `inside`.
+    if (!onScreen || trap.Failed() || window == None) break;
     if (at == window) state.inside = true;
   }
   return state;
