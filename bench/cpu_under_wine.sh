@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the CPU time velmo.exe itself spends under Wine with the pointer at four places, at
+# Measures the CPU time velmo.exe itself spends under Wine with the pointer at five places, at
 # rest and moving, beside velmo_dinput_reader.exe, which opens the same device with the same
 # settings, reads it at the same 83 ms and shows nothing in a bare window of velmo's size and
 # place: velmo's cost over the reader's is the cost of its window. Each scenario runs in a fresh
@@ -12,6 +12,7 @@
 #   off     800,600, to the right of the window
 #   box     the middle of the "Expected Behavior" box, among the lines of the behaviour text
 #   button  the middle of the Exit button
+#   radio   the middle of the Nonexclusive item, a radio button, which turns hot as a button does
 #   form    the bare form between the two buttons
 # Moving, the pointer runs round an ellipse about the place, 100 moves a second, inside it.
 #
@@ -19,7 +20,7 @@
 #   VELMO_BENCH_SECONDS  length of each measurement (default 10)
 #   VELMO_BENCH_ROUNDS   rounds of the whole set; ratios are quoted as the median of the rounds
 #                        with their range (default 3; single runs differ by 10-20 % under Wine)
-#   VELMO_BENCH_PLACES   the places to measure (default "off box button form")
+#   VELMO_BENCH_PLACES   the places to measure (default "off box button radio form")
 #   VELMO_BENCH_DATA     the device's data style, immediate or buffered (default immediate)
 #   VELMO_BENCH_EXE      the velmo.exe to measure (default: the one of the windows-i686 preset)
 #   VELMO_BENCH_PREFIX   the Wine prefix (default build/wine-bench)
@@ -29,7 +30,7 @@ started=$(date +%s%N)
 
 measure_s=${VELMO_BENCH_SECONDS:-10}
 rounds=${VELMO_BENCH_ROUNDS:-3}
-read -r -a places <<<"${VELMO_BENCH_PLACES:-off box button form}"
+read -r -a places <<<"${VELMO_BENCH_PLACES:-off box button radio form}"
 data=${VELMO_BENCH_DATA:-immediate}
 exe=${VELMO_BENCH_EXE:-$top/build/windows-i686/velmo.exe}
 reader=$top/build/windows-i686/bench/velmo_dinput_reader.exe
@@ -169,6 +170,7 @@ declare -A place_ellipse=(
   [off]="800 600 20 20"
   [box]="451 388 20 20"
   [button]="664 588 20 6"
+  [radio]="262 204 20 6"
   [form]="460 588 20 6"
 )
 
