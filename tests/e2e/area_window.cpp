@@ -3,9 +3,11 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 #include "data_line_text.h"
+#include "device_steps.h"
 #include "layout_checks.h"
 #include "session.h"
 #include "settings_checks.h"
@@ -83,9 +85,13 @@ void ClickEmptyBehaviorBox(TSession& session, const TVelmo& velmo, HWND form) {
                            " with Down, it is on " + Describe(FocusOf(velmo.ThreadId())));
 }
 
-// A button looks hot while the pointer rests on it and no longer once it has left, however
-// seldom the program has the system look for the leave.
-void CheckButtonHotWhileUnderPointer(TSession& session, HWND form) {
+// The Exit button looks hot while the pointer rests on it and no longer once the pointer has gone
+// to `away`, however seldom the program has the system look for the leave. The pointer rests on
+// the button for a few of the device's ticks first, time for the program to take the watch for
+// the leave from Wine where it does; `whileResting` runs then.
+void CheckExitHotWhileUnderPointer(TSession& session, HWND form, POINT away,
+                                   const std::string& what,
+                                   const std::function<void()>& whileResting = {}) {
   const HWND exit = ControlOf(form, kExitButton);
   const auto hot = [&] { return (Ask(exit, BM_GETSTATE) & BST_HOT) != 0; };
   const RECT button = ScreenRectOf(exit);
@@ -94,11 +100,30 @@ void CheckButtonHotWhileUnderPointer(TSession& session, HWND form) {
   // of the control it came from.
   session.input.MoveTo({button.left + 2, centre.y});
   session.input.MoveTo(centre);
-  session.report.Check(WaitUntil(hot), "the Exit button is hot with the pointer on it");
-  // Left of it, on the bare form between the two buttons.
-  session.input.MoveTo({button.left - 20, centre.y});
+  if (!session.report.Check(WaitUntil(hot),
+                            "the Exit button is hot with the pointer on it, " + what))
+    return;
+  Sleep(300);
+  if (whileResting) whileResting();
+  session.input.MoveTo(away);
   session.report.Check(WaitUntil([&] { return !hot(); }),
-                       "the Exit button is no longer hot once the pointer has left it");
+                       "the Exit button is no longer hot once the pointer has left it, " + what);
+}
+
+// With a device open the program, not the system, may be looking for the pointer's leave, and
+// must hand that back when the device goes.
+void CheckExitHotWithDeviceOpen(TSession& session, const TVelmo& velmo) {
+  const HWND form = velmo.Window();
+  const RECT window = ScreenRectOf(form);
+  const POINT outside{window.right + 30, (window.top + window.bottom) / 2};
+  ChooseSettings(session, form, {false, true, true});
+  PressDeviceButton(session, velmo, TPress::Keyboard);
+  if (!CheckDeviceOpen(session.report, velmo, "Alt+C")) return;
+  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device open");
+  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device released", [&] {
+    PressDeviceButton(session, velmo, TPress::Keyboard);
+    CheckNoDevice(session.report, form, "Enter");
+  });
 }
 
 }  // namespace
@@ -115,7 +140,11 @@ void RunWindowArea(TSession& session) {
   CheckSettingsShown(session.report, form, {true, true, true}, "start-up");
   ClickThroughSettings(session, form);
   ClickEmptyBehaviorBox(session, velmo, form);
-  CheckButtonHotWhileUnderPointer(session, form);
+  const RECT exit = ScreenRectOf(ControlOf(form, kExitButton));
+  // Left of it, on the bare form between the two buttons.
+  CheckExitHotWhileUnderPointer(session, form, {exit.left - 20, (exit.top + exit.bottom) / 2},
+                                "onto the form, no device");
+  CheckExitHotWithDeviceOpen(session, velmo);
 }
 
 }  // namespace e2e

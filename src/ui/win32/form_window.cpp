@@ -4,6 +4,7 @@
 #include "ui/text.h"
 #include "ui/win32/control_ids.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/pointer_tracking.h"
 #include "ui/win32/program_icon.h"
 #include "ui/win32/stacking.h"
 
@@ -85,13 +86,19 @@ void TFormWindow::Close() {
   if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
 }
 
-// Without a window these would start thread timers instead.
+// Without a window these would start thread timers instead. A timer is counted by its id's bit;
+// one beyond them is not counted, and so never taken for a tick to rely on.
 void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
-  if (window_) ::SetTimer(window_, id, milliseconds, nullptr);
+  if (!window_ || !::SetTimer(window_, id, milliseconds, nullptr)) return;
+  if (id < 32) timers_ |= 1u << id;
+  FormTicking(timers_ != 0);
 }
 
 void TFormWindow::KillTimer(unsigned id) {
-  if (window_) ::KillTimer(window_, id);
+  if (!window_) return;
+  ::KillTimer(window_, id);
+  if (id < 32) timers_ &= ~(1u << id);
+  FormTicking(timers_ != 0);
 }
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,

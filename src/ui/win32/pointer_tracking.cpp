@@ -9,11 +9,28 @@
 // starts no tracking of its own: a button reached from another one soon after would not turn
 // hot. So a move onto another window ends the old window's tracking first, as Windows does.
 //
-// Windows sees the pointer leave without polling; there both requests repeat what is in force.
+// While a timer of the form ticks anyway, Wine's timer is a wake-up more than needed: a tick
+// takes the window waiting for its leave from Wine and looks where the pointer is as often as
+// Wine would. A move on that window gives it back, so that the window finds its tracking in
+// force and does not start it again, which would repaint it; the next tick takes it again. When
+// the form's timers stop, Wine has the window back.
+//
+// Windows sees the pointer leave without polling; there all this is left to the system, and both
+// requests repeat what is in force.
 #include "ui/win32/pointer_tracking.h"
 
 namespace ui::win32 {
 namespace {
+
+// Wine's system library names its version; Windows' has no such export.
+const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+bool formTicking = false;
+// The window whose leave the ticks look for, and when they last looked.
+HWND watched = nullptr;
+DWORD lookedAt = 0;
+// Wine's own pace: the system's hover time at its default. Asking the pointer's place of Wine
+// costs a round trip to the X server once the pointer has rested for a tenth of a second.
+constexpr DWORD kLookEveryMs = 400;
 
 TRACKMOUSEEVENT Tracking() {
   TRACKMOUSEEVENT tracking{sizeof tracking, TME_QUERY, nullptr, 0};
@@ -27,16 +44,51 @@ void TrackLeave(HWND window) {
   TrackMouseEvent(&leave);
 }
 
+void GiveBack() {
+  TrackLeave(watched);
+  watched = nullptr;
+}
+
+// The leave the system would have sent, had it still been watching.
+void SendLeave() {
+  PostMessageA(watched, WM_MOUSELEAVE, 0, 0);
+  watched = nullptr;
+}
+
+void LookAtPointer() {
+  if (!watched) {
+    // Only a window that waits for its leave alone: a hover still to come needs Wine's timer.
+    const TRACKMOUSEEVENT tracking = Tracking();
+    if ((tracking.dwFlags & (TME_HOVER | TME_LEAVE)) != TME_LEAVE) return;
+    TRACKMOUSEEVENT cancel{sizeof cancel, TME_CANCEL | TME_LEAVE, tracking.hwndTrack, 0};
+    if (!TrackMouseEvent(&cancel)) return;
+    watched = tracking.hwndTrack;
+    lookedAt = GetTickCount();
+  }
+  if (GetTickCount() - lookedAt < kLookEveryMs) return;
+  lookedAt = GetTickCount();
+  POINT pointer;
+  if (!GetCursorPos(&pointer)) return GiveBack();
+  if (WindowFromPoint(pointer) != watched) SendLeave();
+}
+
 }  // namespace
 
 void BeforeMessage(const MSG& message) {
+  if (message.message == WM_TIMER && formTicking && underWine) return LookAtPointer();
   if (message.message != WM_MOUSEMOVE) return;
+  if (watched) {
+    if (message.hwnd == watched) return GiveBack();
+    SendLeave();
+  }
   const TRACKMOUSEEVENT tracking = Tracking();
   if ((tracking.dwFlags & TME_LEAVE) && tracking.hwndTrack != message.hwnd)
     TrackLeave(tracking.hwndTrack);
 }
 
 void AfterMessage(const MSG& message) {
+  // The form's timers may have stopped while the message was handled.
+  if (watched && !formTicking) GiveBack();
   if (message.message != WM_MOUSEHOVER) return;
   // Only while the window still waits for the leave and for nothing else: had the pointer left
   // already, the request would announce a second leave.
@@ -44,6 +96,10 @@ void AfterMessage(const MSG& message) {
   if (tracking.hwndTrack == message.hwnd &&
       (tracking.dwFlags & (TME_HOVER | TME_LEAVE)) == TME_LEAVE)
     TrackLeave(message.hwnd);
+}
+
+void FormTicking(bool anyTimer) {
+  formTicking = anyTimer;
 }
 
 }  // namespace ui::win32

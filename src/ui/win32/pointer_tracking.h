@@ -10,4 +10,7 @@ namespace ui::win32 {
 void BeforeMessage(const MSG& message);
 void AfterMessage(const MSG& message);
 
+// The form says whether any of its timers is set.
+void FormTicking(bool anyTimer);
+
 }  // namespace ui::win32
