@@ -86,19 +86,15 @@ void TFormWindow::Close() {
   if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
 }
 
-// Without a window these would start thread timers instead. A timer is counted by its id's bit;
-// one beyond them is not counted, and so never taken for a tick to rely on.
+// Without a window these would start thread timers instead.
 void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
-  if (!window_ || !::SetTimer(window_, id, milliseconds, nullptr)) return;
-  if (id < 32) timers_ |= 1u << id;
-  FormTicking(timers_ != 0);
+  if (window_ && ::SetTimer(window_, id, milliseconds, nullptr)) TimerSet(id);
 }
 
 void TFormWindow::KillTimer(unsigned id) {
   if (!window_) return;
   ::KillTimer(window_, id);
-  if (id < 32) timers_ &= ~(1u << id);
-  FormTicking(timers_ != 0);
+  TimerKilled(id);
 }
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-
 #include "ui/backend.h"
 #include "ui/win32/font.h"
 #include "ui/win32/scale.h"
@@ -49,8 +47,6 @@ class TFormWindow final : public TFormPeer {
   TFont font_;
   HWND window_;
   HWND focusBeforeDeactivation_ = nullptr;
-  // The bit of each timer's id that is set.
-  std::uint32_t timers_ = 0;
 };
 
 }  // namespace ui::win32

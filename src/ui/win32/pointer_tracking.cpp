@@ -19,12 +19,15 @@
 // requests repeat what is in force.
 #include "ui/win32/pointer_tracking.h"
 
+#include <cstdint>
+
 namespace ui::win32 {
 namespace {
 
 // Wine's system library names its version; Windows' has no such export.
 const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-bool formTicking = false;
+// A bit for each timer of the form that is set, by its id.
+std::uint32_t formTimers = 0;
 // The window whose leave the ticks look for, and when they last looked.
 HWND watched = nullptr;
 DWORD lookedAt = 0;
@@ -75,7 +78,7 @@ void LookAtPointer() {
 }  // namespace
 
 void BeforeMessage(const MSG& message) {
-  if (message.message == WM_TIMER && formTicking && underWine) return LookAtPointer();
+  if (message.message == WM_TIMER && formTimers != 0 && underWine) return LookAtPointer();
   if (message.message != WM_MOUSEMOVE) return;
   if (watched) {
     if (message.hwnd == watched) return GiveBack();
@@ -88,7 +91,7 @@ void BeforeMessage(const MSG& message) {
 
 void AfterMessage(const MSG& message) {
   // The form's timers may have stopped while the message was handled.
-  if (watched && !formTicking) GiveBack();
+  if (watched && formTimers == 0) GiveBack();
   if (message.message != WM_MOUSEHOVER) return;
   // Only while the window still waits for the leave and for nothing else: had the pointer left
   // already, the request would announce a second leave.
@@ -98,8 +101,12 @@ void AfterMessage(const MSG& message) {
     TrackLeave(message.hwnd);
 }
 
-void FormTicking(bool anyTimer) {
-  formTicking = anyTimer;
+void TimerSet(unsigned id) {
+  if (id < 32) formTimers |= 1u << id;
+}
+
+void TimerKilled(unsigned id) {
+  if (id < 32) formTimers &= ~(1u << id);
 }
 
 }  // namespace ui::win32

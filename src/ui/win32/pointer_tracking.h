@@ -10,7 +10,9 @@ namespace ui::win32 {
 void BeforeMessage(const MSG& message);
 void AfterMessage(const MSG& message);
 
-// The form says whether any of its timers is set.
-void FormTicking(bool anyTimer);
+// The form's window tells of each timer it sets and kills. Ids beyond 31 are not counted, and so
+// never taken for a tick to rely on.
+void TimerSet(unsigned id);
+void TimerKilled(unsigned id);
 
 }  // namespace ui::win32
