@@ -134,13 +134,21 @@ TEST_F(MouseTest, AnotherClientsGrabKeepsExclusiveUseOutButNotTheRawInput) {
   EXPECT_EQ(mouse->Acquire(), dinput::DI_OK);
 }
 
-struct LossCase {
+// The foreground levels, each with both data styles.
+struct LevelCase {
   const char* name;
   dinput::DWORD flags;
   bool buffered;
 };
 
-class FocusLossTest : public MouseTest, public testing::WithParamInterface<LossCase> {
+constexpr LevelCase kForegroundLevels[] = {
+    {"exclusiveImmediate", kExclusiveForeground, false},
+    {"exclusiveBuffered", kExclusiveForeground, true},
+    {"nonexclusiveImmediate", kNonexclusiveForeground, false},
+    {"nonexclusiveBuffered", kNonexclusiveForeground, true},
+};
+
+class FocusLossTest : public MouseTest, public testing::WithParamInterface<LevelCase> {
  protected:
   HRESULT Read() {
     if (GetParam().buffered) {
@@ -180,13 +188,8 @@ TEST_P(FocusLossTest, UnacquiresUntilTheFocusIsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, FocusLossTest,
-    testing::Values(LossCase{"exclusiveImmediate", kExclusiveForeground, false},
-                    LossCase{"exclusiveBuffered", kExclusiveForeground, true},
-                    LossCase{"nonexclusiveImmediate", kNonexclusiveForeground, false},
-                    LossCase{"nonexclusiveBuffered", kNonexclusiveForeground, true}),
-    [](const auto& named) { return named.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, FocusLossTest, testing::ValuesIn(kForegroundLevels),
+                         [](const auto& named) { return named.param.name; });
 
 TEST_F(MouseTest, FocusMovingInsideTheFormKeepsTheDevice) {
   Open(kNonexclusiveForeground);
@@ -209,16 +212,10 @@ TEST_F(MouseTest, ABackgroundDeviceReadsWhateverHasTheFocus) {
 
 // A press on the form window gives the form's own connection the pointer until the release (an
 // implicit grab), as a click that brings the window forward does just before it acquires.
-struct HeldCase {
-  const char* name;
-  dinput::DWORD flags;
-  bool buffered;
-};
-
-class HeldButtonTest : public MouseTest, public testing::WithParamInterface<HeldCase> {};
+class HeldButtonTest : public MouseTest, public testing::WithParamInterface<LevelCase> {};
 
 TEST_P(HeldButtonTest, ShowsDownAndItsReleaseAsAChange) {
-  const HeldCase& c = GetParam();
+  const LevelCase& c = GetParam();
   desktop.WarpPointer(100, 100);
   desktop.Press(1);
   Open(c.flags, c.buffered);
@@ -241,13 +238,8 @@ TEST_P(HeldButtonTest, ShowsDownAndItsReleaseAsAChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, HeldButtonTest,
-    testing::Values(HeldCase{"exclusiveImmediate", kExclusiveForeground, false},
-                    HeldCase{"exclusiveBuffered", kExclusiveForeground, true},
-                    HeldCase{"nonexclusiveImmediate", kNonexclusiveForeground, false},
-                    HeldCase{"nonexclusiveBuffered", kNonexclusiveForeground, true}),
-    [](const auto& named) { return named.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, HeldButtonTest, testing::ValuesIn(kForegroundLevels),
+                         [](const auto& named) { return named.param.name; });
 
 // A button held over another window is no press of ours: that window's owner has the pointer.
 TEST_F(MouseTest, AButtonHeldOverAnotherWindowKeepsExclusiveUseOut) {

@@ -36,7 +36,15 @@ struct RaceCase {
   bool pointerRoot;  // the focus follows the pointer, and the pointer leaves
 };
 
-class FocusRaceTest : public MouseTest, public testing::WithParamInterface<RaceCase> {};
+class FocusRaceTest : public MouseTest, public testing::WithParamInterface<RaceCase> {
+ protected:
+  // A hook the device never ran holds this test's desktop, which is gone when the next test
+  // asks for the focus.
+  void TearDown() override {
+    afterFocusAnswer = nullptr;
+    MouseTest::TearDown();
+  }
+};
 
 TEST_P(FocusRaceTest, AFocusLostDuringAcquireIsNotAcquired) {
   const RaceCase& c = GetParam();
