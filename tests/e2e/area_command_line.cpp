@@ -10,20 +10,13 @@
 #include "data_line_text.h"
 #include "message_box.h"
 #include "session.h"
+#include "velmo_process.h"
 #include "wait.h"
 #include "window_query.h"
 #include "x_input.h"
 
 namespace e2e {
 namespace {
-
-std::wstring Wide(std::string_view text) {
-  std::wstring wide(text.size(), L'\0');
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         wide.data(), static_cast<int>(wide.size()));
-  wide.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-  return wide;
-}
 
 // A handle the program may inherit as its standard output.
 struct THandle {
@@ -40,53 +33,29 @@ struct THandle {
 };
 
 // The program started with a command line of its own, in Unicode, and with the standard output
-// given or none at all. Ended, if it still runs, when this goes.
+// given or none at all.
 class TStarted {
  public:
-  TStarted(const TSession& session, const std::wstring& arguments, HANDLE output) {
-    std::wstring line = L"\"" + Wide(session.velmoPath) + L"\" " + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, output != nullptr, 0, nullptr,
-                        nullptr, &startup, &process_))
-      throw TAbort("cannot start the program: error " + std::to_string(GetLastError()));
-  }
-  TStarted(const TStarted&) = delete;
-  TStarted& operator=(const TStarted&) = delete;
-  ~TStarted() {
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(process_.hProcess, 1);
-      WaitForSingleObject(process_.hProcess, kDeadlineMs);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
+  TStarted(TSession& session, const std::wstring& arguments, HANDLE output)
+      : process_(L"\"" + Wide(session.velmoPath) + L"\" " + arguments, output, session.report) {}
 
-  std::optional<TMessageBoxView> Box() const { return UnownedMessageBoxOf(process_.dwProcessId); }
+  std::optional<TMessageBoxView> Box() const { return UnownedMessageBoxOf(process_.Id()); }
   std::optional<TMessageBoxView> WaitForBox() const {
     std::optional<TMessageBoxView> box;
     // The box is shown before its parts are all in place.
     WaitUntil([&] { return (box = Box()) && !box->buttons.empty(); });
     return box;
   }
-  HWND Form() const { return MainWindowOf(process_.dwProcessId); }
+  HWND Form() const { return MainWindowOf(process_.Id()); }
   HWND WaitForForm() const {
     HWND form = nullptr;
     WaitUntil([&] { return (form = Form()) != nullptr; });
     return form;
   }
-  std::optional<DWORD> WaitForExit() const {
-    if (!WaitUntil([&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }))
-      return std::nullopt;
-    DWORD code = 0;
-    GetExitCodeProcess(process_.hProcess, &code);
-    return code;
-  }
+  std::optional<DWORD> WaitForExit() const { return process_.WaitForExit(); }
 
  private:
-  PROCESS_INFORMATION process_{};
+  TProcess process_;
 };
 
 std::optional<std::string> ReadFileAt(const std::wstring& path) {

@@ -16,34 +16,40 @@ double MillisecondsSince(LARGE_INTEGER start) {
 
 }  // namespace
 
-TVelmo::TVelmo(const std::string& exePath, TReport& report) {
-  std::string commandLine = "\"" + exePath + "\"";
-  STARTUPINFOA startup{};
+std::wstring Wide(std::string_view text) {
+  std::wstring wide(text.size(), L'\0');
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         wide.data(), static_cast<int>(wide.size()));
+  wide.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return wide;
+}
+
+TProcess::TProcess(std::wstring commandLine, std::optional<HANDLE> output, TReport& report) {
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  LARGE_INTEGER started;
+  if (output) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = *output;
+  }
+  const bool inherit = output && *output;
   // Wine now and then fails to bring up a new process under load, with ERROR_INTERNAL_ERROR,
   // before any of the program has run; the same start then succeeds.
   constexpr int kStartAttempts = 3;
   for (int attempt = 1;; ++attempt) {
-    QueryPerformanceCounter(&started);
-    if (CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       nullptr, &startup, &process_))
-      break;
+    QueryPerformanceCounter(&started_);
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, inherit, 0, nullptr, nullptr,
+                       &startup, &process_))
+      return;
     const DWORD error = GetLastError();
     if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
-      throw TAbort("cannot start " + exePath + ": error " + std::to_string(error));
+      throw TAbort("cannot start the program: error " + std::to_string(error));
     report.Note("the system could not start the program (error " + std::to_string(error) +
                 "); starting it again");
     Sleep(500);
   }
-  const auto shown = [&] { return (window_ = MainWindowOf(process_.dwProcessId)) != nullptr; };
-  if (!WaitUntil(shown)) throw TAbort("the program showed no window");
-  report.Note("window visible " + std::to_string(static_cast<int>(MillisecondsSince(started))) +
-              " ms after CreateProcess");
-  threadId_ = GetWindowThreadProcessId(window_, nullptr);
 }
 
-TVelmo::~TVelmo() {
+TProcess::~TProcess() {
   if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_.hProcess, 1);
     WaitForSingleObject(process_.hProcess, kDeadlineMs);
@@ -52,16 +58,26 @@ TVelmo::~TVelmo() {
   CloseHandle(process_.hProcess);
 }
 
-bool TVelmo::WaitUntilActive() const {
-  return WaitUntil([&] { return GetForegroundWindow() == window_; });
-}
-
-std::optional<DWORD> TVelmo::WaitForExit(int deadlineMs) {
+std::optional<DWORD> TProcess::WaitForExit(int deadlineMs) const {
   DWORD code = STILL_ACTIVE;
   const bool ended = WaitUntil(
       [&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }, deadlineMs);
   if (!ended || !GetExitCodeProcess(process_.hProcess, &code)) return std::nullopt;
   return code;
+}
+
+TVelmo::TVelmo(const std::string& exePath, TReport& report)
+    : process_(L"\"" + Wide(exePath) + L"\"", std::nullopt, report) {
+  const auto shown = [&] { return (window_ = MainWindowOf(process_.Id())) != nullptr; };
+  if (!WaitUntil(shown)) throw TAbort("the program showed no window");
+  report.Note("window visible " +
+              std::to_string(static_cast<int>(MillisecondsSince(process_.Started()))) +
+              " ms after CreateProcess");
+  threadId_ = GetWindowThreadProcessId(window_, nullptr);
+}
+
+bool TVelmo::WaitUntilActive() const {
+  return WaitUntil([&] { return GetForegroundWindow() == window_; });
 }
 
 }  // namespace e2e

@@ -5,34 +5,59 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "report.h"
 #include "wait.h"
 
 namespace e2e {
 
+// A process the driver started, ended if it still runs when this goes, so that it cannot
+// disturb the next run.
+class TProcess {
+ public:
+  // `commandLine` names the program first. Given an `output`, the process has it as its standard
+  // output, or none for a null handle; else its standard handles are the system's default.
+  // Throws TAbort if the process cannot be started.
+  TProcess(std::wstring commandLine, std::optional<HANDLE> output, TReport& report);
+  TProcess(const TProcess&) = delete;
+  TProcess& operator=(const TProcess&) = delete;
+  ~TProcess();
+
+  HANDLE Handle() const { return process_.hProcess; }
+  DWORD Id() const { return process_.dwProcessId; }
+  // When the start that succeeded was asked for.
+  LARGE_INTEGER Started() const { return started_; }
+  // The exit code, or nothing if the process still runs at the deadline.
+  std::optional<DWORD> WaitForExit(int deadlineMs = kDeadlineMs) const;
+
+ private:
+  PROCESS_INFORMATION process_{};
+  LARGE_INTEGER started_{};
+};
+
 class TVelmo {
  public:
   // Starts the program and returns once its main window is visible; throws TAbort if not. The
   // time that took goes to the report.
   TVelmo(const std::string& exePath, TReport& report);
-  TVelmo(const TVelmo&) = delete;
-  TVelmo& operator=(const TVelmo&) = delete;
-  // A program still running here is ended, so that it cannot disturb the next run.
-  ~TVelmo();
 
   HWND Window() const { return window_; }
-  HANDLE Process() const { return process_.hProcess; }
+  HANDLE Process() const { return process_.Handle(); }
   DWORD ThreadId() const { return threadId_; }
   // Keyboard input reaches the program only while its window is the foreground one.
   bool WaitUntilActive() const;
-  // The exit code, or nothing if the program still runs at the deadline.
-  std::optional<DWORD> WaitForExit(int deadlineMs = kDeadlineMs);
+  std::optional<DWORD> WaitForExit(int deadlineMs = kDeadlineMs) const {
+    return process_.WaitForExit(deadlineMs);
+  }
 
  private:
-  PROCESS_INFORMATION process_{};
+  TProcess process_;
   HWND window_ = nullptr;
   DWORD threadId_ = 0;
 };
+
+// UTF-8 as the system's wide text.
+std::wstring Wide(std::string_view text);
 
 }  // namespace e2e
