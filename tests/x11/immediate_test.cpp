@@ -1,11 +1,15 @@
 // GetDeviceState: the mouse's raw movement summed between reads, the wheel and the buttons.
 #include <gtest/gtest.h>
 
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "mouse_fixture.h"
 
@@ -195,6 +199,73 @@ TEST_F(MouseTest, MovementIsTheDevicesOwnNotTheServersScaledOne) {
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
   EXPECT_EQ(state.lX, 7);
   EXPECT_EQ(state.lY, -3);
+}
+
+// A master pointer of its own, moved through its XTest slave: a pointer device that comes and
+// goes, as a mouse plugged in and out or a remote desktop's device does.
+class ExtraPointer {
+ public:
+  ExtraPointer(Display* display, const char* name) : display_(display), name_(name) {
+    XIAddMasterInfo add{XIAddMaster, const_cast<char*>(name), True, True};
+    XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
+    XSync(display_, False);
+    int count = 0;
+    XIDeviceInfo* info = XIQueryDevice(display_, XIAllDevices, &count);
+    const std::string master = name_ + " pointer", slave = name_ + " XTEST pointer";
+    for (int i = 0; i < count; ++i) {
+      if (info[i].use == XIMasterPointer && info[i].name == master) master_ = info[i].deviceid;
+      if (info[i].use == XISlavePointer && info[i].name == slave) slave_ = info[i].deviceid;
+    }
+    XIFreeDeviceInfo(info);
+  }
+  ExtraPointer(const ExtraPointer&) = delete;
+  ExtraPointer& operator=(const ExtraPointer&) = delete;
+  ~ExtraPointer() { Remove(); }
+
+  bool Added() const { return master_ != 0 && slave_ != 0; }
+  // To a place of the screen, as a remote desktop's pointer moves.
+  void MoveTo(int x, int y) {
+    XDevice* device = XOpenDevice(display_, static_cast<XID>(slave_));
+    if (!device) return;
+    int axes[] = {x, y};
+    XTestFakeDeviceMotionEvent(display_, device, False, 0, axes, 2, CurrentTime);
+    XCloseDevice(display_, device);
+    XSync(display_, False);
+  }
+  void Remove() {
+    if (!master_) return;
+    XIRemoveMasterInfo remove{XIRemoveMaster, master_, XIFloating, 0, 0};
+    XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&remove), 1);
+    XSync(display_, False);
+    master_ = slave_ = 0;
+  }
+
+ private:
+  Display* display_;
+  std::string name_;
+  int master_ = 0, slave_ = 0;
+};
+
+// The device asks anew for every pointer device's own motion when one comes or goes: without
+// it, a device plugged in while the mouse is acquired would have its positions read as movement.
+TEST_F(MouseTest, APointerDeviceAddedAsAnotherGoesReadsItsPositionsAsDisplacements) {
+  Open(kNonexclusiveForeground);
+  dinput::DIMOUSESTATE2 state;
+  auto gone = std::make_unique<ExtraPointer>(desktop.display(), "velmo gone");
+  ASSERT_TRUE(gone->Added());
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  // Both before the next read.
+  gone.reset();
+  ExtraPointer added(desktop.display(), "velmo added");
+  ASSERT_TRUE(added.Added());
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+
+  added.MoveTo(350, 300);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  added.MoveTo(350, 300);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 0);
+  EXPECT_EQ(state.lY, 0);
 }
 
 }  // namespace
