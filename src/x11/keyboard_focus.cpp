@@ -1,6 +1,6 @@
 #include "x11/keyboard_focus.h"
 
-#include <X11/X.h>
+#include <X11/Xlib.h>
 
 namespace x11 {
 
@@ -44,6 +44,15 @@ void TKeyboardFocus::Crossing(int type, int mode, int detail, bool focus) {
   // The server tells whether the focus is on the window, inside it, or above it: the focus may
   // have become PointerRoot meanwhile without a word to this window.
   if (!own_) aboveWindow_ = focus;
+}
+
+bool TKeyboardFocus::Follow(const XEvent& event) {
+  const bool had = HasKeyboard();
+  if (event.type == FocusIn || event.type == FocusOut)
+    FocusChange(event.type, event.xfocus.mode, event.xfocus.detail);
+  else if (event.type == EnterNotify || event.type == LeaveNotify)
+    Crossing(event.type, event.xcrossing.mode, event.xcrossing.detail, event.xcrossing.focus);
+  return had != HasKeyboard();
 }
 
 }  // namespace x11

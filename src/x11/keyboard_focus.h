@@ -9,6 +9,10 @@
 // the pointer crossing, not of the focus.
 #pragma once
 
+// Xlib's event, declared without Xlib's header and its macros, which would break the tests' own
+// names.
+typedef union _XEvent XEvent;
+
 namespace x11 {
 
 class TKeyboardFocus {
@@ -26,6 +30,9 @@ class TKeyboardFocus {
   void FocusChange(int type, int mode, int detail);
   // An EnterNotify or LeaveNotify on the window, with its `focus` member.
   void Crossing(int type, int mode, int detail, bool focus);
+  // Either of the above, as the event on the window is; other events change nothing. True when
+  // the event changed whether the window has the keyboard.
+  bool Follow(const XEvent& event);
 
   bool HasKeyboard() const { return own_ || (aboveWindow_ && pointerInside_); }
 

@@ -194,16 +194,6 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
                  static_cast<int>(masks.size()));
 }
 
-bool PointerConnection::FollowFocus(const XEvent& event) {
-  const bool had = focus_.HasKeyboard();
-  if (event.type == FocusIn || event.type == FocusOut)
-    focus_.FocusChange(event.type, event.xfocus.mode, event.xfocus.detail);
-  else if (event.type == EnterNotify || event.type == LeaveNotify)
-    focus_.Crossing(event.type, event.xcrossing.mode, event.xcrossing.detail,
-                    event.xcrossing.focus);
-  return had && !focus_.HasKeyboard();
-}
-
 bool PointerConnection::Drain(MouseInput* input) {
   // One round trip, so that a read counts everything the server has handled before it,
   // including input another client has just injected.
@@ -217,7 +207,8 @@ bool PointerConnection::Drain(MouseInput* input) {
         Handle(event.xcookie, input);
         XFreeEventData(display_, &event.xcookie);
       }
-    } else if (watched_ != None && event.xany.window == watched_ && FollowFocus(event)) {
+    } else if (watched_ != None && event.xany.window == watched_ && focus_.Follow(event) &&
+               !focus_.HasKeyboard()) {
       motion_.Flush(input);
       lost = true;
       input = nullptr;

@@ -56,8 +56,6 @@ class PointerConnection {
   const Axes& AxesOf(int device);
   // The device events of every pointer device, which tell where it has put the pointer.
   void SelectDeviceMotion(bool selected);
-  // Feeds a focus or crossing event of the watched window; true if it lost the keyboard.
-  bool FollowFocus(const XEvent& event);
   // Whether `outer` is `inner` or one of its ancestors.
   bool Contains(Window outer, Window inner);
 

@@ -147,15 +147,8 @@ void TFormWindow::MoveFocus(bool forward) {
 int TFormWindow::WatchFocus(void* event, void* data) {
   auto& self = *static_cast<TFormWindow*>(data);
   const XEvent& x = *static_cast<const XEvent*>(event);
-  const bool focus = x.type == FocusIn || x.type == FocusOut;
-  if (!focus && x.type != EnterNotify && x.type != LeaveNotify) return 0;
   if (!self.window_->shown() || x.xany.window != fl_xid(self.window_.get())) return 0;
-  const bool had = self.focus_.HasKeyboard();
-  if (focus)
-    self.focus_.FocusChange(x.type, x.xfocus.mode, x.xfocus.detail);
-  else
-    self.focus_.Crossing(x.type, x.xcrossing.mode, x.xcrossing.detail, x.xcrossing.focus);
-  if (!had && self.focus_.HasKeyboard()) self.form_.Activated();
+  if (self.focus_.Follow(x) && self.focus_.HasKeyboard()) self.form_.Activated();
   return 0;
 }
 
