@@ -26,11 +26,10 @@ bool ErrorTrap::Failed() {
   return failed_;
 }
 
-// While the trap is set only its connection is read; should another one report an error all the
-// same, it goes where that connection's errors always go.
+// Installed only while a trap is active. While it is, only its connection is read; should another
+// one report an error all the same, it goes where that connection's errors always go.
 int ErrorTrap::Record(Display* display, XErrorEvent* error) {
-  if (!active || display != active->display_)
-    return active && active->previousHandler_ ? active->previousHandler_(display, error) : 0;
+  if (display != active->display_) return active->previousHandler_(display, error);
   active->failed_ = true;
   return 0;
 }

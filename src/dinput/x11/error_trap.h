@@ -1,6 +1,7 @@
 // Catches the X errors of the requests made on one connection while it is in scope, so that a
-// window that has gone away is a failed call instead of Xlib's default handler ending the
-// process. Xlib's handler is process-wide: the one in place before is put back afterwards.
+// window that has gone away is a failed call instead of an error told to the user. Xlib's
+// handler is process-wide: errors of other connections go on to the one in place before, which
+// is put back afterwards.
 #pragma once
 
 #include <X11/Xlib.h>
