@@ -1,10 +1,10 @@
 // The Linux program's CPU against the mouse's rate, on a private Xvfb with openbox: velmo with a
 // device open (nonexclusive, foreground, immediate), the XI2 reader that drains every 83 ms
 // (velmo_xi2_reader, the device's floor) and the bare FLTK window of the same controls, each
-// alone on the server, the pointer moving over its window at a steady rate. CPU is utime+stime
-// of /proc/PID/stat over a fixed span, as % of one core; each round runs every rate and
-// program once, the programs in turn and their order reversed from round to round, and the
-// table gives the median of the rounds with their spread.
+// alone on the server, the pointer moving over its window at a steady rate. CPU is the time on
+// a CPU of all the process's threads over a fixed span, as % of one core; each round runs every
+// rate and program once, the programs in turn and their order reversed from round to round, and
+// the table gives the median of the rounds with their spread.
 //
 //   velmo_linux_rate_sweep [ROUNDS [SECONDS]]     (default 3 rounds of 10 s spans)
 #include <X11/Xatom.h>
@@ -15,16 +15,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_figures.h"
 #include "child_process.h"
 #include "pointer_driver.h"
 #include "velmo_steps.h"
@@ -51,23 +50,6 @@ struct TSample {
   double movesPerSecond;
 };
 
-// utime + stime of the whole process, in clock ticks.
-long long CpuTicks(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  std::getline(file, text);
-  // The name in parentheses may hold spaces; the fields after it are plain. utime and stime are
-  // the 14th and 15th, the state the 3rd.
-  const std::size_t close = text.rfind(')');
-  if (close == std::string::npos) throw std::runtime_error("no /proc stat for " + text);
-  std::istringstream fields(text.substr(close + 1));
-  std::string skipped;
-  for (int field = 3; field < 14; ++field) fields >> skipped;
-  long long user = 0, system = 0;
-  if (!(fields >> user >> system)) throw std::runtime_error("unreadable /proc stat: " + text);
-  return user + system;
-}
-
 bool PointerOver(Display* display, Window window) {
   Window root, child;
   int rootX, rootY, x, y;
@@ -85,16 +67,15 @@ TSample MeasureSpan(const linux_e2e::TXServer& server, Display* display, pid_t p
   wait(kSettleMs);
   bench::TPointerDriver driver(server.Name(), rate);
   wait(kSettleMs);
-  const long long ticks0 = CpuTicks(pid);
+  const long long cpu0 = bench::CpuNs(pid);
   const auto start = std::chrono::steady_clock::now();
   wait(spanMs);
-  const long long ticks1 = CpuTicks(pid);
+  const long long cpu1 = bench::CpuNs(pid);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const long long moves = driver.Stop();
   if (over && !PointerOver(display, *over)) throw std::runtime_error("the pointer left the window");
-  const double cpuSeconds =
-      static_cast<double>(ticks1 - ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  const double cpuSeconds = static_cast<double>(cpu1 - cpu0) / 1e9;
   // The moves over the span and the settling before it, whose length is known well enough.
   return {100.0 * cpuSeconds / seconds,
           static_cast<double>(moves) / (seconds + kSettleMs / 1000.0)};
@@ -171,16 +152,9 @@ TSample MeasureReader(const linux_e2e::TXServer& server, Display* display, int r
   return sample;
 }
 
-template <typename T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 std::string WithSpread(const std::vector<double>& values) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)", Median(values),
+  std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)", bench::Median(values),
                 *std::min_element(values.begin(), values.end()),
                 *std::max_element(values.begin(), values.end()));
   return text;
@@ -224,11 +198,11 @@ int main(int argc, char** argv) {
     std::printf("%8s %8s  %-20s %-20s %-20s %s\n", "moves/s", "sent/s", kSubjectNames[kVelmo],
                 "XI2 reader (83 ms)", kSubjectNames[kBare], "2 x reader + 0.3");
     for (const int rate : kRates) {
-      const double goal = 2 * Median(cpu[rate][kReader]) + 0.3;
-      std::printf("%8d %8.0f  %-20s %-20s %-20s %.2f (velmo %s)\n", rate, Median(moves[rate]),
-                  WithSpread(cpu[rate][kVelmo]).c_str(), WithSpread(cpu[rate][kReader]).c_str(),
-                  WithSpread(cpu[rate][kBare]).c_str(), goal,
-                  Median(cpu[rate][kVelmo]) <= goal ? "within" : "over");
+      const double goal = 2 * bench::Median(cpu[rate][kReader]) + 0.3;
+      std::printf("%8d %8.0f  %-20s %-20s %-20s %.2f (velmo %s)\n", rate,
+                  bench::Median(moves[rate]), WithSpread(cpu[rate][kVelmo]).c_str(),
+                  WithSpread(cpu[rate][kReader]).c_str(), WithSpread(cpu[rate][kBare]).c_str(),
+                  goal, bench::Median(cpu[rate][kVelmo]) <= goal ? "within" : "over");
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velmo_linux_rate_sweep: %s\n", error.what());

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
 #include "child_process.h"
 #include "velmo_steps.h"
 #include "velmo_under_test.h"
@@ -101,28 +101,9 @@ TStart MeasureStart(Display* display, const linux_e2e::TXServer& server, const s
   return {*mapped, PeakKb(program.Pid())};
 }
 
-template <typename T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// CPU time of every thread of the process, in nanoseconds.
-long long CpuNs(pid_t pid) {
-  long long total = 0;
-  for (const auto& task :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    long long onCpu = 0;
-    if (schedstat >> onCpu) total += onCpu;
-  }
-  return total;
-}
-
 double CpuPercent(linux_e2e::TVelmo& velmo, bool moving) {
   const pid_t pid = velmo.Process().Pid();
-  const long long cpu0 = CpuNs(pid);
+  const long long cpu0 = bench::CpuNs(pid);
   const long long start = NowMs();
   int direction = 1;
   while (NowMs() - start < kCpuMs) {
@@ -133,7 +114,7 @@ double CpuPercent(linux_e2e::TVelmo& velmo, bool moving) {
     velmo.WaitUntil([] { return false; }, moving ? kMoveEveryMs : kCpuMs - (NowMs() - start));
   }
   const double wallNs = static_cast<double>(NowMs() - start) * 1e6;
-  return 100.0 * static_cast<double>(CpuNs(pid) - cpu0) / wallNs;
+  return 100.0 * static_cast<double>(bench::CpuNs(pid) - cpu0) / wallNs;
 }
 
 enum class TDevice { NotCreated, Released, Immediate, Buffered };
@@ -189,16 +170,17 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10s %10s %8s\n", "", "velmo", "bare FLTK", "ratio");
     std::printf(
         "%-34s %10.1f %10.1f %8.2f  (median of pairs %.2f; velmo %.1f-%.1f, bare %.1f-%.1f)\n",
-        "start to window mapped, ms", Median(velmoMs), Median(bareMs),
-        Median(velmoMs) / Median(bareMs), Median(ratios),
+        "start to window mapped, ms", bench::Median(velmoMs), bench::Median(bareMs),
+        bench::Median(velmoMs) / bench::Median(bareMs), bench::Median(ratios),
         *std::min_element(velmoMs.begin(), velmoMs.end()),
         *std::max_element(velmoMs.begin(), velmoMs.end()),
         *std::min_element(bareMs.begin(), bareMs.end()),
         *std::max_element(bareMs.begin(), bareMs.end()));
-    std::printf("%-34s %10.1f %10.1f %8.2f\n", "peak resident memory, MB",
-                static_cast<double>(Median(velmoKb)) / 1024.0,
-                static_cast<double>(Median(bareKb)) / 1024.0,
-                static_cast<double>(Median(velmoKb)) / static_cast<double>(Median(bareKb)));
+    std::printf(
+        "%-34s %10.1f %10.1f %8.2f\n", "peak resident memory, MB",
+        static_cast<double>(bench::Median(velmoKb)) / 1024.0,
+        static_cast<double>(bench::Median(bareKb)) / 1024.0,
+        static_cast<double>(bench::Median(velmoKb)) / static_cast<double>(bench::Median(bareKb)));
 
     std::printf("\nvelmo's own CPU over %d s, %% of one core\n", kCpuMs / 1000);
     const struct {
