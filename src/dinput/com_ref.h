@@ -4,12 +4,19 @@
 
 namespace dinput {
 
-template <class Interface>
+// Who releases a reference at the latest: the end of the scope that holds it, or the program
+// itself, before it ends. A reference of the program's own is a global, and one without a
+// destructor needs no code at the program's start to have it run at the end: the Windows
+// program runs none.
+enum class Lifetime { Scope, Program };
+
+template <class Interface, Lifetime kLifetime = Lifetime::Scope>
 class ComRef {
  public:
   ComRef() = default;
   ComRef(const ComRef&) = delete;
   ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() requires(kLifetime == Lifetime::Program) = default;
   ~ComRef() { Reset(); }
 
   Interface* Get() const { return object_; }

@@ -2,8 +2,8 @@
 
 namespace velmo {
 
-dinput::ComRef<dinput::IDirectInput8A> DirectInputObject;
-dinput::ComRef<dinput::IDirectInputDevice8A> MouseDevice;
+dinput::ComRef<dinput::IDirectInput8A, dinput::Lifetime::Program> DirectInputObject;
+dinput::ComRef<dinput::IDirectInputDevice8A, dinput::Lifetime::Program> MouseDevice;
 
 namespace {
 

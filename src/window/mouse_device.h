@@ -6,9 +6,10 @@
 
 namespace velmo {
 
-// A mouse device is open exactly when MouseDevice holds a reference.
-extern dinput::ComRef<dinput::IDirectInput8A> DirectInputObject;
-extern dinput::ComRef<dinput::IDirectInputDevice8A> MouseDevice;
+// A mouse device is open exactly when MouseDevice holds a reference. Both are released by
+// ReleaseMouse, which the form calls as it goes.
+extern dinput::ComRef<dinput::IDirectInput8A, dinput::Lifetime::Program> DirectInputObject;
+extern dinput::ComRef<dinput::IDirectInputDevice8A, dinput::Lifetime::Program> MouseDevice;
 
 // Relative X, Y and an optional wheel, then four buttons of which the last two are optional,
 // in a 20-byte state record.

@@ -18,8 +18,9 @@ struct TStandardStreams {
 // rather than ending the program.
 TStandardStreams PrepareStandardStreams();
 
-// The arguments after the program's name, in UTF-8; on Windows read from the command line as
-// it was given, in Unicode. They last as long as the program.
-std::span<char* const> ProgramArguments(int argc, char** argv);
+// The program from its start to its exit code, given the arguments after its name in UTF-8.
+// Each platform's entry point calls it: on Windows with the command line as it was given, in
+// Unicode.
+int RunProgram(std::span<char* const> arguments);
 
 }  // namespace velmo

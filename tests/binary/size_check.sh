@@ -4,7 +4,8 @@
 #   - importing from system DLLs only (no MinGW runtime DLL beside it);
 #   - still relocatable, so that ASLR can move it (--dynamicbase and a .reloc section);
 #   - with no exception machinery linked in (throw, unwinder, personality routines), which the
-#     program is built without and which alone would cost it tens of KiB again.
+#     program is built without and which alone would cost it tens of KiB again;
+#   - starting at its own entry point, with nothing constructed at namespace scope at run time.
 #
 # Usage: size_check.sh OBJDUMP EXE MAP MAX_BYTES
 set -euo pipefail
@@ -46,6 +47,16 @@ linked=$(sed '/^Discarded input sections/,/^Memory Configuration/d' "$map")
 machinery='__cxa_throw|__cxa_begin_catch|__cxa_allocate_exception|_Unwind_[A-Za-z]+|__gxx_personality_[a-z0-9]+|__gcc_personality_[a-z0-9]+|libgcc_eh\.a\([^)]*\)'
 found=$(grep -oE "$machinery" <<<"$linked" | sort -u | tr '\n' ' ' || true)
 [[ -z $found ]] || fail "exception machinery is linked in: $found"
+
+# The program starts at its own entry point, with no start-up code before it to construct
+# objects at namespace scope: none may need constructing at run time, nor destroying at the end.
+start=$("$objdump" -f "$exe" | awk '/^start address/ { print $3 }')
+entry=$(awk '$2 == "VelmoStart" { print $1 }' <<<"$linked")
+[[ -n $entry ]] || fail "no VelmoStart in the link map"
+[[ -n $entry && $((start)) -eq $((entry)) ]] || fail "the exe starts at $start, not at VelmoStart"
+constructed=$(grep -oE '^ (\.ctors(\.[0-9]+)?|\.dtors(\.[0-9]+)?|\.CRT\$X[CIPT][A-Z]*) +0x[0-9a-f]+ +0x[0-9a-f]+ +.*' \
+  <<<"$linked" | awk '{ print $1 " of " $4 }' | tr '\n' ' ' || true)
+[[ -z $constructed ]] || fail "objects constructed or destroyed around the entry point: $constructed"
 
 if ((failures > 0)); then
   echo "$failures check(s) failed"

@@ -145,6 +145,34 @@ void CheckStandardOutputToAFile(TSession& session) {
   CheckFirstLine(report, WaitForLine(path), "--log - > record.txt");
 }
 
+// What --help and --version print reaches a file whole by the program's end, which ends it with
+// the runtime's exit: text mode, so each line ends in CR LF.
+void CheckAnswersToAFile(TSession& session) {
+  TReport& report = session.report;
+  struct TAnswer {
+    std::string_view argument;
+    std::string_view first;
+    std::string_view last;
+  };
+  constexpr TAnswer kAnswers[] = {
+      {"--help", "usage: velmo [--log FILE]\r\n", "  --version   print the version and exit\r\n"},
+      {"--version", "velmo ", "\r\n"},
+  };
+  for (const TAnswer& answer : kAnswers) {
+    const std::string context = "velmo " + std::string(answer.argument) + " > answer.txt";
+    const std::wstring path = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\answer.txt";
+    THandle answerFile(Inheritable(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                               nullptr, CREATE_ALWAYS, 0, nullptr)));
+    if (!answerFile.handle) throw TAbort("cannot make answer.txt");
+    TStarted velmo(session, Wide(answer.argument), answerFile.handle);
+    answerFile.Close();
+    report.Check(velmo.WaitForExit() == 0u, context + ": the program ends with code 0");
+    const std::string text = ReadFileAt(path).value_or("");
+    report.Check(text.starts_with(answer.first) && text.ends_with(answer.last),
+                 context + ": the whole answer, not " + Quoted(text));
+  }
+}
+
 // A box before or while the window shows, which says `said`; answered, the program goes on.
 void CheckBoxAndGoingOn(TSession& session, const TStarted& velmo, std::string_view said,
                         const std::string& context) {
@@ -203,6 +231,7 @@ void CheckSecondLog(TSession& session) {
 void RunCommandLineArea(TSession& session) {
   CheckNamesOutsideTheCodePage(session);
   CheckStandardOutputToAFile(session);
+  CheckAnswersToAFile(session);
   CheckLogsThatCannotBeWritten(session);
   CheckSecondLog(session);
 }

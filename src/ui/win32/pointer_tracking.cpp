@@ -24,8 +24,10 @@
 namespace ui::win32 {
 namespace {
 
-// Wine's system library names its version; Windows' has no such export.
-const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+// Wine's system library names its version; Windows' has no such export. Asked at the first
+// timer, since the program runs no code of its own before its entry point.
+enum class THost : unsigned char { Unknown, Windows, Wine };
+THost host = THost::Unknown;
 // A bit for each timer of the form that is set, by its id.
 std::uint32_t formTimers = 0;
 // The window whose leave the ticks look for, and when they last looked.
@@ -34,6 +36,13 @@ DWORD lookedAt = 0;
 // Wine's own pace: the system's hover time at its default. Asking the pointer's place of Wine
 // costs a round trip to the X server once the pointer has rested for a tenth of a second.
 constexpr DWORD kLookEveryMs = 400;
+
+bool UnderWine() {
+  if (host == THost::Unknown)
+    host = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") ? THost::Wine
+                                                                             : THost::Windows;
+  return host == THost::Wine;
+}
 
 TRACKMOUSEEVENT Tracking() {
   TRACKMOUSEEVENT tracking{sizeof tracking, TME_QUERY, nullptr, 0};
@@ -78,7 +87,7 @@ void LookAtPointer() {
 }  // namespace
 
 void BeforeMessage(const MSG& message) {
-  if (message.message == WM_TIMER && formTimers != 0 && underWine) return LookAtPointer();
+  if (message.message == WM_TIMER && formTimers != 0 && UnderWine()) return LookAtPointer();
   if (message.message != WM_MOUSEMOVE) return;
   if (watched) {
     if (message.hwnd == watched) return GiveBack();

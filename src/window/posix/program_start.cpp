@@ -25,8 +25,9 @@ TStandardStreams PrepareStandardStreams() {
   return streams;
 }
 
-std::span<char* const> ProgramArguments(int argc, char** argv) {
-  return {argv + (argc > 0 ? 1 : 0), argc > 0 ? static_cast<std::size_t>(argc - 1) : 0};
-}
-
 }  // namespace velmo
+
+int main(int argc, char** argv) {
+  return velmo::RunProgram(
+      {argv + (argc > 0 ? 1 : 0), argc > 0 ? static_cast<std::size_t>(argc - 1) : 0});
+}

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "ui/text.h"
 #include "ui/win32/wide_text.h"
 #include "window/split_command_line.h"
@@ -15,23 +17,21 @@ TStandardStreams PrepareStandardStreams() {
   return {true, output != nullptr && output != INVALID_HANDLE_VALUE};
 }
 
-namespace {
+}  // namespace velmo
 
-// Made at the program's start rather than at the first call: a local static would bring in the
-// runtime's guard for a first call from two threads, and the exception machinery with it.
-TSplitCommandLine arguments{{}};
-
-}  // namespace
-
-// The runtime's own arguments come in the ANSI code page, where a character it lacks becomes
-// one that looks like it ("łog.log" is "log.log") or "?": a path the user gave may name another
-// file or none. The command line itself is Unicode.
-std::span<char* const> ProgramArguments(int, char**) {
+// The program starts here, the linker's entry point, rather than in MinGW-w64's start-up code,
+// which brings its own argument parsing, thread-local storage and relocation of imported data,
+// a fifth of the exe, for nothing the program uses: msvcrt.dll makes itself ready as it is
+// loaded, and exit() flushes its streams. Nothing runs before this, so the program constructs
+// nothing at namespace scope at run time; the size check holds it to that.
+//
+// The runtime's own arguments would come in the ANSI code page, where a character it lacks
+// becomes one that looks like it ("łog.log" is "log.log") or "?": a path the user gave may name
+// another file or none. The command line itself is Unicode.
+extern "C" [[noreturn]] void VelmoStart() {
   const wchar_t* wide = GetCommandLineW();
   ui::TText utf8;
   ui::win32::AppendUtf8(utf8, wide, lstrlenW(wide));
-  arguments = TSplitCommandLine(utf8.View());
-  return arguments.Arguments();
+  const velmo::TSplitCommandLine arguments(utf8.View());
+  std::exit(velmo::RunProgram(arguments.Arguments()));
 }
-
-}  // namespace velmo

@@ -14,43 +14,46 @@
 // Literals as views of known length, which the size-optimised build would measure at run time.
 using namespace std::string_view_literals;
 
-int main(int argc, char** argv) {
-  const velmo::TStandardStreams streams = velmo::PrepareStandardStreams();
+namespace velmo {
+
+int RunProgram(std::span<char* const> arguments) {
+  const TStandardStreams streams = PrepareStandardStreams();
   if (!streams.ready) {
     ui::TApplication::ReportStartupProblem(
         "velmo: cannot open /dev/null for a closed standard stream");
     return 2;
   }
-  const velmo::CommandLine commandLine =
-      velmo::ParseCommandLine(velmo::ProgramArguments(argc, argv));
+  const CommandLine commandLine = ParseCommandLine(arguments);
   switch (commandLine.action) {
-    case velmo::CommandLine::Action::Help:
-      std::fputs(velmo::kUsage, stdout);
+    case CommandLine::Action::Help:
+      std::fputs(kUsage, stdout);
       return 0;
-    case velmo::CommandLine::Action::Version:
-      std::fputs(velmo::kVersion, stdout);
+    case CommandLine::Action::Version:
+      std::fputs(kVersion, stdout);
       return 0;
-    case velmo::CommandLine::Action::Misuse: {
+    case CommandLine::Action::Misuse: {
       ui::TText problem("velmo: ");
-      velmo::AppendProblem(problem, commandLine);
+      AppendProblem(problem, commandLine);
       problem.Append("\n\n"sv);
       // The usage's own last line break is the report's.
-      const std::string_view usage = velmo::kUsage;
+      const std::string_view usage = kUsage;
       problem.Append({usage.data(), usage.size() - 1});
       ui::TApplication::ReportStartupProblem(problem.View());
       return 2;
     }
-    case velmo::CommandLine::Action::Run:
+    case CommandLine::Action::Run:
       break;
   }
 
   // Outlive the form, which writes to them to its end.
-  velmo::TLogFile logFile;
-  velmo::EventLog log;
+  TLogFile logFile;
+  EventLog log;
   // Everything that can stop the start comes before the log, which empties the file it opens.
   ui::TApplication application;
   const dinput::Runtime directInput = dinput::LoadRuntime();
-  if (commandLine.logPath && !velmo::StartLog(log, logFile, commandLine.logPath, streams)) return 2;
-  application.CreateForm<velmo::TVelmoForm>(directInput, &log);
+  if (commandLine.logPath && !StartLog(log, logFile, commandLine.logPath, streams)) return 2;
+  application.CreateForm<TVelmoForm>(directInput, &log);
   return application.Run();
 }
+
+}  // namespace velmo

@@ -1,0 +1,19 @@
+# velmo.exe starts at its own entry point (src/window/win32/program_start.cpp), without
+# MinGW-w64's start-up code. Named to the linker, which would otherwise not tell the link-time
+# optimiser that anything calls it, and the optimiser would leave the whole program out.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # 32-bit Windows names C functions with a leading underscore.
+  set(velmo_c_prefix _)
+else()
+  set(velmo_c_prefix "")
+endif()
+# The C functions the optimised program calls, named to the linker so that it takes them from
+# msvcrt.dll's import library before the optimiser runs. The optimiser's input lists no calls to
+# the functions the compiler knows by name (strlen, memcmp, malloc...), and binutils 2.40 crashes
+# when a call the optimiser writes is the first to reach an import library: the start-up code
+# used to call all of these first. One missing here crashes the link.
+set(velmo_c_runtime_calls _exit abort exit fputs free fwrite malloc memchr memcmp memmove strcmp
+  strlen)
+list(TRANSFORM velmo_c_runtime_calls PREPEND "-Wl,-u,${velmo_c_prefix}")
+target_link_options(velmo PRIVATE -nostartfiles -Wl,-e,${velmo_c_prefix}VelmoStart
+  ${velmo_c_runtime_calls})
