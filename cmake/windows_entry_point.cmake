@@ -12,8 +12,7 @@ endif()
 # the functions the compiler knows by name (strlen, memcmp, malloc...), and binutils 2.40 crashes
 # when a call the optimiser writes is the first to reach an import library: the start-up code
 # used to call all of these first. One missing here crashes the link.
-set(velmo_c_runtime_calls _exit abort exit fputs free fwrite malloc memchr memcmp memmove strcmp
-  strlen)
+set(velmo_c_runtime_calls _exit abort free malloc memchr memcmp memmove strcmp strlen)
 list(TRANSFORM velmo_c_runtime_calls PREPEND "-Wl,-u,${velmo_c_prefix}")
 target_link_options(velmo PRIVATE -nostartfiles -Wl,-e,${velmo_c_prefix}VelmoStart
   ${velmo_c_runtime_calls})

@@ -1,6 +1,5 @@
 #include "ui/form.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -29,15 +28,11 @@ std::unique_ptr<TControl> MakeControl(const TControlSpec& spec, TControl* parent
   LayoutMismatch(spec.Name);
 }
 
-void WriteError(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 // The program is wrong about its own form: said on the error stream, and the program ends.
 [[noreturn]] void Fail(std::string_view what, std::string_view name) {
-  WriteError(what);
-  WriteError(name);
-  WriteError("\n"sv);
+  backend::WriteError(what);
+  backend::WriteError(name);
+  backend::WriteError("\n"sv);
   std::abort();
 }
 

@@ -35,7 +35,7 @@ void AppendEvent(const dinput::DIDEVICEOBJECTDATA& event, DataLine& line) {
     }
     default:
       if (event.dwOfs < dinput::DIMOFS_BUTTON0 || event.dwOfs > kLastButton) return;
-      constexpr std::string_view kButtonNames[] = {"B0", "B1", "B2", "B3"};
+      static constexpr std::string_view kButtonNames[] = {"B0", "B1", "B2", "B3"};
       line.Append(kButtonNames[event.dwOfs - dinput::DIMOFS_BUTTON0]);
       line.Append((event.dwData & kButtonDown) ? "D " : "U ");
       return;
@@ -47,7 +47,7 @@ void AppendEvent(const dinput::DIDEVICEOBJECTDATA& event, DataLine& line) {
 std::string_view FormatImmediateLine(const dinput::DIMOUSESTATE2& state, DataLine& line) {
   // "(X= %3.3d, Y= %3.3d, Z= %3.3d) B0=%s B1=%s B2=%s B3=%s B4=%s B5=%sB6=%s B7=%s": the
   // missing blank before B6 is the original's.
-  constexpr std::string_view kButtonNames[] = {
+  static constexpr std::string_view kButtonNames[] = {
       " B0=", " B1=", " B2=", " B3=", " B4=", " B5=", "B6=", " B7="};
   line.Clear();
   line.Append("(X= "sv);

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string_view>
 
 #include "dinput/runtime.h"
@@ -26,11 +25,14 @@ int RunProgram(std::span<char* const> arguments) {
   const CommandLine commandLine = ParseCommandLine(arguments);
   switch (commandLine.action) {
     case CommandLine::Action::Help:
-      std::fputs(kUsage, stdout);
+    case CommandLine::Action::Version: {
+      // Written as the log is, byte for byte: on Windows without the C runtime's streams, which
+      // would bring their start-up into the program and make each LF a CR LF.
+      TLogFile output;
+      if (output.OpenStandardOutput())
+        output.Write(commandLine.action == CommandLine::Action::Help ? kUsage : kVersion);
       return 0;
-    case CommandLine::Action::Version:
-      std::fputs(kVersion, stdout);
-      return 0;
+    }
     case CommandLine::Action::Misuse: {
       ui::TText problem("velmo: ");
       AppendProblem(problem, commandLine);

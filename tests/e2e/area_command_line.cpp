@@ -145,8 +145,8 @@ void CheckStandardOutputToAFile(TSession& session) {
   CheckFirstLine(report, WaitForLine(path), "--log - > record.txt");
 }
 
-// What --help and --version print reaches a file whole by the program's end, which ends it with
-// the runtime's exit: text mode, so each line ends in CR LF.
+// What --help and --version print reaches a file whole, byte for byte as the program has it:
+// each line ends in LF alone, as the log's lines do.
 void CheckAnswersToAFile(TSession& session) {
   TReport& report = session.report;
   struct TAnswer {
@@ -155,8 +155,8 @@ void CheckAnswersToAFile(TSession& session) {
     std::string_view last;
   };
   constexpr TAnswer kAnswers[] = {
-      {"--help", "usage: velmo [--log FILE]\r\n", "  --version   print the version and exit\r\n"},
-      {"--version", "velmo ", "\r\n"},
+      {"--help", "usage: velmo [--log FILE]\n", "  --version   print the version and exit\n"},
+      {"--version", "velmo ", "\n"},
   };
   for (const TAnswer& answer : kAnswers) {
     const std::string context = "velmo " + std::string(answer.argument) + " > answer.txt";
@@ -168,8 +168,9 @@ void CheckAnswersToAFile(TSession& session) {
     answerFile.Close();
     report.Check(velmo.WaitForExit() == 0u, context + ": the program ends with code 0");
     const std::string text = ReadFileAt(path).value_or("");
-    report.Check(text.starts_with(answer.first) && text.ends_with(answer.last),
-                 context + ": the whole answer, not " + Quoted(text));
+    report.Check(text.starts_with(answer.first) && text.ends_with(answer.last) &&
+                     text.find('\r') == std::string::npos,
+                 context + ": the whole answer, in LF-ended lines, not " + Quoted(text));
   }
 }
 

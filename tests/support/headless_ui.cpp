@@ -1,6 +1,7 @@
 #include "headless_ui.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "ui/backend.h"
 
@@ -70,6 +71,10 @@ bool ReportStartupProblem(std::string_view) {
 }
 
 void ReportProblem(std::string_view) {}
+
+void WriteError(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) {
   return std::make_unique<headless::FormPeer>(form);

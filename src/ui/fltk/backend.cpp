@@ -47,6 +47,10 @@ void ReportProblem(std::string_view text) {
   std::fputs((std::string(text) + "\n").c_str(), stderr);
 }
 
+void WriteError(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 bool ReportStartupProblem(std::string_view text) {
   ReportProblem(text);
   return false;

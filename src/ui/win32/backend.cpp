@@ -25,6 +25,13 @@ void ReportProblem(std::string_view text) {
   MessageBoxW(nullptr, win32::TWideText(text).CString(), L"Velmo", MB_OK | MB_ICONERROR);
 }
 
+// Without the C runtime's streams, which would bring their own start-up into the program.
+void WriteError(std::string_view text) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
+}
+
 bool ReportStartupProblem(std::string_view text) {
   ReportProblem(text);
   return true;

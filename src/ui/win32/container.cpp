@@ -2,10 +2,7 @@
 
 namespace ui::win32 {
 
-// WS_EX_CONTROLPARENT lets the dialog keys reach the windows inside.
-TContainer::TContainer(TControl& control, TForm& form)
-    : TNativeControl(control, form,
-                     {"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT}) {}
+TContainer::TContainer(TControl& control, TForm& form) : TNativeControl(control, form, kFrame) {}
 
 LRESULT TContainer::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {

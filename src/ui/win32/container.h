@@ -11,6 +11,12 @@ class TContainer : public TNativeControl {
  protected:
   TContainer(TControl& control, TForm& form);
   LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // A constant in the program's image, not one built for each call. WS_EX_CONTROLPARENT lets
+  // the dialog keys reach the windows inside.
+  static constexpr TWindowClass kFrame{"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN,
+                                       WS_EX_CONTROLPARENT};
 };
 
 }  // namespace ui::win32

@@ -7,6 +7,7 @@
 #include "ui/win32/pointer_tracking.h"
 #include "ui/win32/program_icon.h"
 #include "ui/win32/stacking.h"
+#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -62,14 +63,15 @@ TFormWindow::TFormWindow(TForm& form)
   window_ = CreateWindowExA(FormExStyle, FormClassName, TText(spec.Caption).CString(), FormStyle,
                             at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, nullptr,
                             nullptr, GetModuleHandleA(nullptr), nullptr);
-  // Attached only now: the form is still being constructed while the window is created.
-  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // Attached only now: the form is still being constructed while the window is created. The
+  // user data reads the same through the Unicode entry points, which the program imports.
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 TFormWindow::~TFormWindow() {
   if (!window_) return;
   // The form is half gone: what the system still sends while the window goes is not its business.
-  SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
 }
 
@@ -99,12 +101,12 @@ void TFormWindow::KillTimer(unsigned id) {
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,
                                  TMessageIcon icon) {
-  MessageBoxA(window_, TText(text).CString(), TText(caption).CString(),
+  MessageBoxW(window_, TWideText(text).CString(), TWideText(caption).CString(),
               MB_OK | (icon == TMessageIcon::Error ? MB_ICONERROR : 0));
 }
 
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcA(window, msg, wParam, lParam);
   // No exception can reach user32 from here: the program is built without them, and its own
   // operator new ends the program instead of throwing (tests/binary checks the link for any
@@ -152,7 +154,7 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY: {
       HWND window = window_;
       window_ = nullptr;
-      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       return DefWindowProcA(window, msg, wParam, lParam);
     }
   }

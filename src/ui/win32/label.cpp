@@ -24,8 +24,8 @@ namespace {
 constexpr UINT TextFormat = DT_LEFT | DT_EXPANDTABS;
 
 constexpr char LabelClassName[] = "VelmoLabel";
-// The plain static, should the class of our own not have been registered.
-const char* labelClass = "STATIC";
+// Else the plain static.
+bool ownClassRegistered = false;
 
 // Text that DrawText, with the flags above, draws as it stands on one line from the top left
 // corner: no line break, tab or "&", and nothing that ExtTextOutA would convert to Unicode with
@@ -41,7 +41,8 @@ bool IsPlainLine(std::string_view text) {
 class TLabelPeer final : public TNativeControl {
  public:
   TLabelPeer(TControl& label, TForm& form)
-      : TNativeControl(label, form, {labelClass, SS_LEFTNOWORDWRAP, 0}) {
+      : TNativeControl(label, form,
+                       {ownClassRegistered ? LabelClassName : "STATIC", SS_LEFTNOWORDWRAP, 0}) {
     FitToCaption();
   }
 
@@ -112,7 +113,7 @@ void RegisterLabelClass() {
   windowClass.style = (windowClass.style & ~CS_PARENTDC) | CS_OWNDC;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = LabelClassName;
-  if (RegisterClassExA(&windowClass)) labelClass = LabelClassName;
+  ownClassRegistered = RegisterClassExA(&windowClass) != 0;
 }
 
 std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& label, TForm& form) {

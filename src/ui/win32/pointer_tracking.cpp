@@ -45,7 +45,11 @@ bool UnderWine() {
 }
 
 TRACKMOUSEEVENT Tracking() {
-  TRACKMOUSEEVENT tracking{sizeof tracking, TME_QUERY, nullptr, 0};
+  // Set field by field: GCC makes a whole initializer a copy of a writable constant, a section of
+  // the exe for its sixteen bytes.
+  TRACKMOUSEEVENT tracking{};
+  tracking.cbSize = sizeof tracking;
+  tracking.dwFlags = TME_QUERY;
   if (!TrackMouseEvent(&tracking)) tracking.dwFlags = 0;
   return tracking;
 }

@@ -46,8 +46,9 @@ class TRadioGroupPeer final : public TContainer {
     for (int k = 0; k < count_; ++k) {
       SendMessageA(items_[k], BM_SETCHECK, k == group_.ItemIndex() ? BST_CHECKED : BST_UNCHECKED,
                    0);
-      const LONG_PTR style = GetWindowLongPtrA(items_[k], GWL_STYLE);
-      SetWindowLongPtrA(items_[k], GWL_STYLE,
+      // A style reads the same through the Unicode entry points, which the program imports.
+      const LONG_PTR style = GetWindowLongPtrW(items_[k], GWL_STYLE);
+      SetWindowLongPtrW(items_[k], GWL_STYLE,
                         k == tabStop ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
     }
   }

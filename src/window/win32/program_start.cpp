@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "ui/text.h"
 #include "ui/win32/wide_text.h"
 #include "window/split_command_line.h"
@@ -22,8 +20,9 @@ TStandardStreams PrepareStandardStreams() {
 // The program starts here, the linker's entry point, rather than in MinGW-w64's start-up code,
 // which brings its own argument parsing, thread-local storage and relocation of imported data,
 // a fifth of the exe, for nothing the program uses: msvcrt.dll makes itself ready as it is
-// loaded, and exit() flushes its streams. Nothing runs before this, so the program constructs
-// nothing at namespace scope at run time; the size check holds it to that.
+// loaded, and the program uses none of the C runtime's streams, which exit() would flush.
+// Nothing runs before this, so the program constructs nothing at namespace scope at run time;
+// the size check holds it to that.
 //
 // The runtime's own arguments would come in the ANSI code page, where a character it lacks
 // becomes one that looks like it ("łog.log" is "log.log") or "?": a path the user gave may name
@@ -33,5 +32,5 @@ extern "C" [[noreturn]] void VelmoStart() {
   ui::TText utf8;
   ui::win32::AppendUtf8(utf8, wide, lstrlenW(wide));
   const velmo::TSplitCommandLine arguments(utf8.View());
-  std::exit(velmo::RunProgram(arguments.Arguments()));
+  ExitProcess(static_cast<UINT>(velmo::RunProgram(arguments.Arguments())));
 }
