@@ -11,8 +11,9 @@ endif()
 # msvcrt.dll's import library before the optimiser runs. The optimiser's input lists no calls to
 # the functions the compiler knows by name (strlen, memcmp, malloc...), and binutils 2.40 crashes
 # when a call the optimiser writes is the first to reach an import library: the start-up code
-# used to call all of these first. One missing here crashes the link.
-set(velmo_c_runtime_calls _exit abort free malloc memchr memcmp memmove strcmp strlen)
+# used to call all of these first. One missing here crashes the link; one the program no longer
+# calls would be imported for nothing.
+set(velmo_c_runtime_calls abort free malloc memchr memcmp memmove strcmp strlen)
 list(TRANSFORM velmo_c_runtime_calls PREPEND "-Wl,-u,${velmo_c_prefix}")
 target_link_options(velmo PRIVATE -nostartfiles -Wl,-e,${velmo_c_prefix}VelmoStart
   ${velmo_c_runtime_calls})
