@@ -41,15 +41,18 @@ inline bool operator==(const GUID& a, const GUID& b) {
   return true;
 }
 
-inline constexpr GUID IID_IDirectInput8A = {
+// A copy in each file that takes one's address, not one shared: DirectInput compares GUIDs by
+// value, and binutils 2.40 warns at the optimised Windows link for a shared one whose file
+// constructs nothing at run time.
+constexpr GUID IID_IDirectInput8A = {
     0xBF798030, 0x483A, 0x4DA2, {0xAA, 0x99, 0x5D, 0x64, 0xED, 0x36, 0x97, 0x00}};
-inline constexpr GUID GUID_SysMouse = {
+constexpr GUID GUID_SysMouse = {
     0x6F1D2B60, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr GUID GUID_XAxis = {
+constexpr GUID GUID_XAxis = {
     0xA36D02E0, 0xC9F3, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr GUID GUID_YAxis = {
+constexpr GUID GUID_YAxis = {
     0xA36D02E1, 0xC9F3, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr GUID GUID_ZAxis = {
+constexpr GUID GUID_ZAxis = {
     0xA36D02E2, 0xC9F3, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 
 inline constexpr DWORD DIRECTINPUT_VERSION = 0x0800;
