@@ -85,6 +85,15 @@ HANDLE Inheritable(HANDLE handle) {
   return handle;
 }
 
+// A new, empty file the program can be given as its standard output, which the driver reads
+// while the program writes.
+HANDLE OutputFileAt(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw TAbort("cannot make a file for the standard output");
+  return Inheritable(file);
+}
+
 // The first line of a log as it must start: the time, "data", the prompt and LF alone.
 void CheckFirstLine(TReport& report, const std::string& text, const std::string& context) {
   const std::string tail = std::string(" data ") + kNoDevicePrompt + "\n";
@@ -135,10 +144,7 @@ void CheckNamesOutsideTheCodePage(TSession& session) {
 void CheckStandardOutputToAFile(TSession& session) {
   TReport& report = session.report;
   const std::wstring path = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\record.txt";
-  THandle record(
-      Inheritable(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, CREATE_ALWAYS, 0, nullptr)));
-  if (!record.handle) throw TAbort("cannot make record.txt");
+  THandle record(OutputFileAt(path));
   TStarted velmo(session, L"--log -", record.handle);
   record.Close();
   report.Check(velmo.WaitForForm() != nullptr, "--log - > record.txt: the window shows");
@@ -161,9 +167,7 @@ void CheckAnswersToAFile(TSession& session) {
   for (const TAnswer& answer : kAnswers) {
     const std::string context = "velmo " + std::string(answer.argument) + " > answer.txt";
     const std::wstring path = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\answer.txt";
-    THandle answerFile(Inheritable(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                               nullptr, CREATE_ALWAYS, 0, nullptr)));
-    if (!answerFile.handle) throw TAbort("cannot make answer.txt");
+    THandle answerFile(OutputFileAt(path));
     TStarted velmo(session, Wide(answer.argument), answerFile.handle);
     answerFile.Close();
     report.Check(velmo.WaitForExit() == 0u, context + ": the program ends with code 0");
