@@ -145,5 +145,47 @@ TEST_F(PointerTest, AControlReleasedRightAfterADragActsWhereTheReleaseIs) {
   EXPECT_EQ(velmo.WaitForExit(), 0) << "dragged off and back on Exit";
 }
 
+// Only the left button works a control, as on Windows: a middle or right click on a push button
+// or a radio item does nothing, so that a user trying the other buttons' readings over the
+// window neither opens the device nor ends the program.
+TEST_F(PointerTest, OnlyTheLeftButtonWorksAControl) {
+  struct TTarget {
+    const char* name;
+    std::pair<int, int> (*spot)(const TVelmo&);
+  } const targets[] = {
+      {"Exit",
+       [](const TVelmo& v) {
+         const TControlState& c = v.Control("ExitButton");
+         return std::pair{c.x + c.w / 2, c.y + c.h / 2};
+       }},
+      {"Create Device",
+       [](const TVelmo& v) {
+         const TControlState& c = v.Control("CreateDeviceButton");
+         return std::pair{c.x + c.w / 2, c.y + c.h / 2};
+       }},
+      {"the Buffered radio item",
+       [](const TVelmo& v) { return ItemSpot(v, "DataStyleRadioGroup", 1); }},
+  };
+  for (const int button : {2, 3}) {
+    for (const TTarget& target : targets) {
+      SCOPED_TRACE(std::string("button ") + std::to_string(button) + " on " + target.name);
+      TVelmo velmo(server_);
+      const auto [x, y] = target.spot(velmo);
+      velmo.MoveTo(x, y);
+      velmo.Press(button);
+      velmo.Release(button);
+      // Once a later left click has taken, the other click is behind it; had that opened the
+      // device or ended the program, the radio items would take no click.
+      if (!ChooseItem(velmo, "BackgroundRadioGroup", 1)) {
+        ADD_FAILURE() << "the click acted";
+        continue;
+      }
+      EXPECT_EQ(velmo.WaitForExit(0), std::nullopt);
+      EXPECT_EQ(velmo.Control("CreateDeviceButton").caption, "&Create Device");
+      EXPECT_EQ(velmo.Control("DataStyleRadioGroup").itemIndex, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace linux_e2e
