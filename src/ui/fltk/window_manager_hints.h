@@ -24,9 +24,8 @@ struct TScreenSize {
   int Height;
 };
 
-// The work area of the current desktop, from _NET_CURRENT_DESKTOP (the first desktop when it
-// names none of those given)
-// and _NET_WORKAREA, if they give one that lies on the screen.
+// The work area of the current desktop, from _NET_WORKAREA if it gives one that lies on the
+// screen. The desktop is _NET_CURRENT_DESKTOP's, or the first when it names none of those.
 std::optional<TRect> WorkAreaOf(const TPropertyValue& currentDesktop,
                                 const TPropertyValue& workAreas, TScreenSize screen);
 
