@@ -150,27 +150,17 @@ TEST_F(PointerTest, AControlReleasedRightAfterADragActsWhereTheReleaseIs) {
 // window neither opens the device nor ends the program.
 TEST_F(PointerTest, OnlyTheLeftButtonWorksAControl) {
   struct TTarget {
-    const char* name;
-    std::pair<int, int> (*spot)(const TVelmo&);
-  } const targets[] = {
-      {"Exit",
-       [](const TVelmo& v) {
-         const TControlState& c = v.Control("ExitButton");
-         return std::pair{c.x + c.w / 2, c.y + c.h / 2};
-       }},
-      {"Create Device",
-       [](const TVelmo& v) {
-         const TControlState& c = v.Control("CreateDeviceButton");
-         return std::pair{c.x + c.w / 2, c.y + c.h / 2};
-       }},
-      {"the Buffered radio item",
-       [](const TVelmo& v) { return ItemSpot(v, "DataStyleRadioGroup", 1); }},
-  };
+    const char* control;
+    int item;  // of a radio group; -1 for a push button
+  } const targets[] = {{"ExitButton", -1}, {"CreateDeviceButton", -1}, {"DataStyleRadioGroup", 1}};
   for (const int button : {2, 3}) {
     for (const TTarget& target : targets) {
-      SCOPED_TRACE(std::string("button ") + std::to_string(button) + " on " + target.name);
+      SCOPED_TRACE(std::string("button ") + std::to_string(button) + " on " + target.control);
       TVelmo velmo(server_);
-      const auto [x, y] = target.spot(velmo);
+      const TControlState& control = velmo.Control(target.control);
+      const auto [x, y] = target.item < 0
+                              ? std::pair{control.x + control.w / 2, control.y + control.h / 2}
+                              : ItemSpot(velmo, target.control, target.item);
       velmo.MoveTo(x, y);
       velmo.Press(button);
       velmo.Release(button);
