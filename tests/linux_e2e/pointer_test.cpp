@@ -177,5 +177,29 @@ TEST_F(PointerTest, OnlyTheLeftButtonWorksAControl) {
   }
 }
 
+// Nor does the other buttons' click while the left one holds a button pushed: only the left
+// one's release decides, off the button or on it.
+TEST_F(PointerTest, AnotherButtonsClickWhileTheLeftHoldsAButtonLeavesItToTheLeft) {
+  TVelmo velmo(server_);
+  const TControlState exit = velmo.Control("ExitButton");
+  const auto [bareX, bareY] = velmo.BareSpot();
+  velmo.MoveTo(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  velmo.Press(1);
+  velmo.Press(3);
+  velmo.Release(3);
+  DragTo(velmo, bareX, bareY);
+  if (HasFatalFailure()) return;
+  velmo.Release(1);
+  ASSERT_TRUE(ChooseItem(velmo, "DataStyleRadioGroup", 1)) << "the click ended the program";
+  EXPECT_EQ(velmo.WaitForExit(0), std::nullopt);
+
+  velmo.MoveTo(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  velmo.Press(1);
+  velmo.Press(3);
+  velmo.Release(3);
+  velmo.Release(1);
+  EXPECT_EQ(velmo.WaitForExit(), 0) << "the left button's release on Exit did not end it";
+}
+
 }  // namespace
 }  // namespace linux_e2e
