@@ -81,6 +81,18 @@ class TTopPanel {
   Window window_;
 };
 
+// Another client's word on the screen, which the program must not trust: a property of the root
+// window set to one 32-bit CARDINAL.
+void SetRootCardinal(const TXServer& server, const char* name, unsigned long value) {
+  Display* display = XOpenDisplay(server.Name().c_str());
+  if (!display) throw std::runtime_error("cannot open " + server.Name());
+  const long item = static_cast<long>(value);
+  XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&item),
+                  1);
+  XCloseDisplay(display);
+}
+
 struct TPlacementCase {
   const char* name;
   const char* screen;
@@ -89,6 +101,8 @@ struct TPlacementCase {
   bool moved;  // the frame's top-left corner must be at left, top; else the window's own
   int left;
   int top;
+  const char* rootProperty = nullptr;  // set to rootValue before the program starts
+  unsigned long rootValue = 0;
 };
 
 void PrintTo(const TPlacementCase& c, std::ostream* out) {
@@ -103,6 +117,7 @@ TEST_P(PlacementTest, ComesUpWhereItFitsOrMovedInJustEnough) {
   server.SetDensity(c.dpi);
   std::unique_ptr<TTopPanel> panel;
   if (c.panel) panel = std::make_unique<TTopPanel>(server, c.panel);
+  if (c.rootProperty) SetRootCardinal(server, c.rootProperty, c.rootValue);
   TVelmo velmo(server);
   Display* display = velmo.XDisplay();
   const auto corner = [&] {
@@ -128,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
     ::testing::Values(TPlacementCase{"designPosition", "1280x1024", 96, 0, false, 192, 114},
                       TPlacementCase{"movedBelowAPanel", "1024x768", 144, 40, true, 191, 40},
-                      TPlacementCase{"largerThanTheScreen", "1024x768", 192, 0, true, 0, 0}),
+                      TPlacementCase{"largerThanTheScreen", "1024x768", 192, 0, true, 0, 0},
+                      // A desktop that does not exist counts as none named: the first one's
+                      // work area, which is the whole screen.
+                      TPlacementCase{"currentDesktopOutOfRange", "1280x1024", 96, 0, false, 192,
+                                     114, "_NET_CURRENT_DESKTOP", 0xFFFFFFFFUL}),
     [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

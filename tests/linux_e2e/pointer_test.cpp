@@ -145,5 +145,61 @@ TEST_F(PointerTest, AControlReleasedRightAfterADragActsWhereTheReleaseIs) {
   EXPECT_EQ(velmo.WaitForExit(), 0) << "dragged off and back on Exit";
 }
 
+// Only the left button works a control, as on Windows: a middle or right click on a push button
+// or a radio item does nothing, so that a user trying the other buttons' readings over the
+// window neither opens the device nor ends the program.
+TEST_F(PointerTest, OnlyTheLeftButtonWorksAControl) {
+  struct TTarget {
+    const char* control;
+    int item;  // of a radio group; -1 for a push button
+  } const targets[] = {{"ExitButton", -1}, {"CreateDeviceButton", -1}, {"DataStyleRadioGroup", 1}};
+  for (const int button : {2, 3}) {
+    for (const TTarget& target : targets) {
+      SCOPED_TRACE(std::string("button ") + std::to_string(button) + " on " + target.control);
+      TVelmo velmo(server_);
+      const TControlState& control = velmo.Control(target.control);
+      const auto [x, y] = target.item < 0
+                              ? std::pair{control.x + control.w / 2, control.y + control.h / 2}
+                              : ItemSpot(velmo, target.control, target.item);
+      velmo.MoveTo(x, y);
+      velmo.Press(button);
+      velmo.Release(button);
+      // Once a later left click has taken, the other click is behind it; had that opened the
+      // device or ended the program, the radio items would take no click.
+      if (!ChooseItem(velmo, "BackgroundRadioGroup", 1)) {
+        ADD_FAILURE() << "the click acted";
+        continue;
+      }
+      EXPECT_EQ(velmo.WaitForExit(0), std::nullopt);
+      EXPECT_EQ(velmo.Control("CreateDeviceButton").caption, "&Create Device");
+      EXPECT_EQ(velmo.Control("DataStyleRadioGroup").itemIndex, 0);
+    }
+  }
+}
+
+// Nor does the other buttons' click while the left one holds a button pushed: only the left
+// one's release decides, off the button or on it.
+TEST_F(PointerTest, AnotherButtonsClickWhileTheLeftHoldsAButtonLeavesItToTheLeft) {
+  TVelmo velmo(server_);
+  const TControlState exit = velmo.Control("ExitButton");
+  const auto [bareX, bareY] = velmo.BareSpot();
+  velmo.MoveTo(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  velmo.Press(1);
+  velmo.Press(3);
+  velmo.Release(3);
+  DragTo(velmo, bareX, bareY);
+  if (HasFatalFailure()) return;
+  velmo.Release(1);
+  ASSERT_TRUE(ChooseItem(velmo, "DataStyleRadioGroup", 1)) << "the click ended the program";
+  EXPECT_EQ(velmo.WaitForExit(0), std::nullopt);
+
+  velmo.MoveTo(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  velmo.Press(1);
+  velmo.Press(3);
+  velmo.Release(3);
+  velmo.Release(1);
+  EXPECT_EQ(velmo.WaitForExit(), 0) << "the left button's release on Exit did not end it";
+}
+
 }  // namespace
 }  // namespace linux_e2e

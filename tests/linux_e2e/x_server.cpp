@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,6 +88,10 @@ TXServer::TXServer(const std::string& screen) {
     throw;
   }
   close(ready[0]);
+  struct stat made;
+  const std::string socketPath = "/tmp/.X11-unix/X" + name_.substr(1);
+  if (lstat(socketPath.c_str(), &made) == 0 && S_ISSOCK(made.st_mode))
+    socket_ = {socketPath, made.st_dev, made.st_ino};
   // No user configuration: the defaults (click to focus, new windows focused) are what the
   // tests rely on.
   windowManager_ = std::make_unique<TChildProcess>(
@@ -113,6 +118,12 @@ void TXServer::Kill() {
 TXServer::~TXServer() {
   windowManager_.reset();
   xvfb_.reset();
+  // A server that was killed could not remove its socket. Another server may have taken the
+  // display since: only the file this one made goes.
+  struct stat left;
+  if (!socket_.path.empty() && lstat(socket_.path.c_str(), &left) == 0 &&
+      left.st_dev == socket_.device && left.st_ino == socket_.inode)
+    unlink(socket_.path.c_str());
 }
 
 }  // namespace linux_e2e

@@ -2,6 +2,8 @@
 // runs the tests may have no display, and focus and pointer must be the test's alone.
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 
@@ -33,6 +35,12 @@ class TXServer {
   std::unique_ptr<TChildProcess> xvfb_;
   std::unique_ptr<TChildProcess> windowManager_;
   std::string name_;
+  // The server's socket in the file system, as it made it.
+  struct TSocketFile {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+  } socket_;
 };
 
 }  // namespace linux_e2e

@@ -1,6 +1,8 @@
 #include "sway_session.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,13 +23,40 @@ constexpr int kStartDeadlineMs = 20000;
 constexpr char kSwayUser[] = "velmo-sway";
 constexpr char kOtherAppId[] = "velmo-other";
 
+// Held while the user is looked up and made: useradd looks for the name before it locks the
+// user database, so two run at once both add it, the second with another uid in its place. A
+// sway already started under the first uid then runs as a user with no name, and its Xwayland,
+// which admits only the user it runs as by name, refuses every client, the window manager's
+// own included. In /tmp, beside the X sockets: a root of its own has both its own /etc and /tmp.
+constexpr char kUserLock[] = "/tmp/.velmo-sway-user.lock";
+
+class TUserLock {
+ public:
+  TUserLock() : fd_(open(kUserLock, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+    if (fd_ < 0 || flock(fd_, LOCK_EX) != 0)
+      throw std::runtime_error(std::string("cannot lock ") + kUserLock);
+  }
+  ~TUserLock() { close(fd_); }
+  TUserLock(const TUserLock&) = delete;
+  TUserLock& operator=(const TUserLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+struct TUserIds {
+  uid_t uid;
+  gid_t gid;
+};
+
 // Makes the unprivileged user once; another test may be making it at the same moment.
-passwd* SwayUser() {
-  if (passwd* user = getpwnam(kSwayUser)) return user;
+TUserIds SwayUser() {
+  const TUserLock lock;
+  if (const passwd* user = getpwnam(kSwayUser)) return {user->pw_uid, user->pw_gid};
   TChildProcess useradd({"/usr/sbin/useradd", "--system", "--no-create-home", "--shell",
                          "/usr/sbin/nologin", kSwayUser});
   useradd.WaitForExit(kStartDeadlineMs);
-  if (passwd* user = getpwnam(kSwayUser)) return user;
+  if (const passwd* user = getpwnam(kSwayUser)) return {user->pw_uid, user->pw_gid};
   throw std::runtime_error("cannot make the user " + std::string(kSwayUser) + ": " +
                            useradd.Errors());
 }
@@ -79,15 +108,15 @@ TSwaySession::TSwaySession() {
     // Where every X server puts its socket, sway's Xwayland as the unprivileged user too: made
     // as a booted system makes it, in case no X server has run yet.
     if (mkdir("/tmp/.X11-unix", 01777) == 0) chmod("/tmp/.X11-unix", 01777);
-    const passwd* user = SwayUser();
-    if (chown(dir.c_str(), user->pw_uid, user->pw_gid) != 0)
+    const TUserIds user = SwayUser();
+    if (chown(dir.c_str(), user.uid, user.gid) != 0)
       throw std::runtime_error("cannot give the runtime directory to " + std::string(kSwayUser));
     // sway ends with the test, even when the test is killed.
     asUser = {"/usr/bin/setpriv",
               "--reuid",
-              std::to_string(user->pw_uid),
+              std::to_string(user.uid),
               "--regid",
-              std::to_string(user->pw_gid),
+              std::to_string(user.gid),
               "--clear-groups",
               "--pdeathsig",
               "TERM"};

@@ -107,7 +107,15 @@ TEST_F(WaylandTest, TheExclusiveHoldKeepsThePointerAndEnterGivesItBack) {
                  [](const std::string& line) { return line.find("B0=1") != std::string::npos; });
   })) << "the press over the other window: "
       << DescribeDataLines(velmo_, before);
+  const std::size_t pressed = velmo_.DataLines().size();
   velmo_.Release(1);
+  // Once the program has read the release, Xwayland has passed on whatever the compositor did
+  // before it: a focus moved by the press or the release would show by then.
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    return Shown(velmo_, pressed,
+                 [](const std::string& line) { return line.find("B0=0") != std::string::npos; });
+  })) << "the release: "
+      << DescribeDataLines(velmo_, pressed);
   EXPECT_TRUE(velmo_.HasFocus()) << "the press took the focus away";
   EXPECT_FALSE(other_.Focused());
 

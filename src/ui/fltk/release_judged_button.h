@@ -1,4 +1,5 @@
-// A button that tells a release over it from one off it by where the release itself is.
+// A button that only the left mouse button works, and that tells a release over it from one off
+// it by where the release itself is.
 // FLTK holds back the motion it reads and drops it when a later event of the same read carries
 // the pointer's position (a key, the release), so the drag that would have moved the button's
 // pushed state off or back on can be lost: a release off the button then acts, and one dragged

@@ -2,43 +2,51 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-#include <X11/Xatom.h>
 
-#include <vector>
+#include <optional>
 
+#include "ui/fltk/window_manager_hints.h"
 #include "ui/placement.h"
 
 namespace ui::fltk {
 namespace {
 
-std::vector<long> Cardinals(::Window window, const char* name, long count) {
+// More items than any of the properties read here holds for a sensible value: _NET_WORKAREA's
+// four for each of 1024 desktops.
+constexpr long kMostItems = 4 * 1024;
+
+// A property longer than that is taken as none.
+TPropertyValue ReadProperty(::Window window, const char* name) {
   Atom type = 0;
   int format = 0;
   unsigned long got = 0, after = 0;
   unsigned char* data = nullptr;
-  std::vector<long> values;
-  if (XGetWindowProperty(fl_display, window, XInternAtom(fl_display, name, False), 0, count, False,
-                         XA_CARDINAL, &type, &format, &got, &after, &data) == Success &&
-      data && format == 32)
-    values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + got);
+  TPropertyValue value;
+  if (XGetWindowProperty(fl_display, window, XInternAtom(fl_display, name, False), 0, kMostItems,
+                         False, AnyPropertyType, &type, &format, &got, &after, &data) == Success &&
+      after == 0) {
+    value.Type = type;
+    value.Format = format;
+    if (data && format == 32)
+      value.Items.assign(reinterpret_cast<const long*>(data),
+                         reinterpret_cast<const long*>(data) + got);
+  }
   if (data) XFree(data);
-  return values;
+  return value;
+}
+
+TScreenSize ScreenSize() {
+  return {DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)};
 }
 
 // The part of the screen that the window manager leaves to windows, on the current desktop;
 // the whole screen where no window manager says.
 TRect WorkArea() {
   const ::Window root = RootWindow(fl_display, fl_screen);
-  const std::vector<long> desktop = Cardinals(root, "_NET_CURRENT_DESKTOP", 1);
-  const long index = desktop.empty() ? 0 : desktop[0];
-  const std::vector<long> areas = Cardinals(root, "_NET_WORKAREA", 4 * (index + 1));
-  if (areas.size() >= static_cast<std::size_t>(4 * (index + 1))) {
-    const long* area = &areas[static_cast<std::size_t>(4 * index)];
-    if (area[2] > 0 && area[3] > 0)
-      return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
-              static_cast<int>(area[3])};
-  }
-  return {0, 0, DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)};
+  const TScreenSize screen = ScreenSize();
+  return WorkAreaOf(ReadProperty(root, "_NET_CURRENT_DESKTOP"), ReadProperty(root, "_NET_WORKAREA"),
+                    screen)
+      .value_or(TRect{0, 0, screen.Width, screen.Height});
 }
 
 }  // namespace
@@ -68,14 +76,13 @@ int TScreenPlacement::WatchMapping(void* event, void* data) {
 // Once: after that the window is where the user puts it. Where the frame fits with the window at
 // the design position, nothing moves.
 void TScreenPlacement::PlaceFramed() {
-  // Left, right, top, bottom.
-  const std::vector<long> extents = Cardinals(fl_xid(&window_), "_NET_FRAME_EXTENTS", 4);
-  if (extents.size() != 4) return;
-  const int left = static_cast<int>(extents[0]);
-  const int top = static_cast<int>(extents[2]);
-  const TRect frame{designLeft_ - left, designTop_ - top,
-                    window_.w() + left + static_cast<int>(extents[1]),
-                    window_.h() + top + static_cast<int>(extents[3])};
+  const std::optional<TFrameExtents> extents =
+      FrameExtentsOf(ReadProperty(fl_xid(&window_), "_NET_FRAME_EXTENTS"), ScreenSize());
+  if (!extents) return;
+  const int left = extents->Left;
+  const int top = extents->Top;
+  const TRect frame{designLeft_ - left, designTop_ - top, window_.w() + left + extents->Right,
+                    window_.h() + top + extents->Bottom};
   const TRect placed = PlaceInside(frame, WorkArea());
   int x = 0, y = 0;
   ::Window child = 0;

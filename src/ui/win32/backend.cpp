@@ -8,7 +8,7 @@
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/pointer_tracking.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::backend {
 
@@ -22,7 +22,7 @@ void InitializeApplication() {
 // A program without a console: the box is the only way the user hears of it. In Unicode, for
 // the paths the user gave.
 void ReportProblem(std::string_view text) {
-  MessageBoxW(nullptr, win32::TWideText(text).CString(), L"Velmo", MB_OK | MB_ICONERROR);
+  MessageBoxW(nullptr, ::win32::TWideText(text).CString(), L"Velmo", MB_OK | MB_ICONERROR);
 }
 
 // Without the C runtime's streams, which would bring their own start-up into the program.

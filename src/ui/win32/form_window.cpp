@@ -7,7 +7,7 @@
 #include "ui/win32/pointer_tracking.h"
 #include "ui/win32/program_icon.h"
 #include "ui/win32/stacking.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -101,7 +101,7 @@ void TFormWindow::KillTimer(unsigned id) {
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,
                                  TMessageIcon icon) {
-  MessageBoxW(window_, TWideText(text).CString(), TWideText(caption).CString(),
+  MessageBoxW(window_, ::win32::TWideText(text).CString(), ::win32::TWideText(caption).CString(),
               MB_OK | (icon == TMessageIcon::Error ? MB_ICONERROR : 0));
 }
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 #include "window/decimal.h"
 
 namespace velmo {
@@ -24,7 +24,7 @@ TLogFile::~TLogFile() {
 
 bool TLogFile::Open(const char* path) {
   // Readers may watch the file while it is written.
-  const HANDLE file = CreateFileW(ui::win32::TWideText(path).CString(), GENERIC_WRITE,
+  const HANDLE file = CreateFileW(win32::TWideText(path).CString(), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -70,7 +70,7 @@ void TLogFile::AppendError(ui::TText& message) const {
   DWORD end = length;
   while (end > 0 && (text[end - 1] == L'\r' || text[end - 1] == L'\n' || text[end - 1] == L'.'))
     --end;
-  ui::win32::AppendUtf8(message, text, static_cast<int>(end));
+  message.Append(win32::TUtf8Text(text, static_cast<int>(end)).View());
   LocalFree(text);
 }
 

@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/text.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 #include "window/split_command_line.h"
 
 namespace velmo {
@@ -29,8 +28,7 @@ TStandardStreams PrepareStandardStreams() {
 // another file or none. The command line itself is Unicode.
 extern "C" [[noreturn]] void VelmoStart() {
   const wchar_t* wide = GetCommandLineW();
-  ui::TText utf8;
-  ui::win32::AppendUtf8(utf8, wide, lstrlenW(wide));
+  const win32::TUtf8Text utf8(wide, lstrlenW(wide));
   const velmo::TSplitCommandLine arguments(utf8.View());
   ExitProcess(static_cast<UINT>(velmo::RunProgram(arguments.Arguments())));
 }

@@ -1,8 +1,8 @@
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 #include <windows.h>
 
-namespace ui::win32 {
+namespace win32 {
 
 TWideText::TWideText(std::string_view utf8) {
   const int size = static_cast<int>(utf8.size());
@@ -13,13 +13,13 @@ TWideText::TWideText(std::string_view utf8) {
   chars_[length] = L'\0';
 }
 
-void AppendUtf8(TText& out, const wchar_t* text, int length) {
+TUtf8Text::TUtf8Text(const wchar_t* text, int length) {
   if (length <= 0) return;
   const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
   if (size <= 0) return;
-  std::unique_ptr<char[]> utf8(new char[size]);
-  WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.get(), size, nullptr, nullptr);
-  out.Append({utf8.get(), static_cast<std::size_t>(size)});
+  chars_.reset(new char[size]);
+  WideCharToMultiByte(CP_UTF8, 0, text, length, chars_.get(), size, nullptr, nullptr);
+  size_ = static_cast<std::size_t>(size);
 }
 
-}  // namespace ui::win32
+}  // namespace win32
