@@ -223,6 +223,17 @@ class ExtraPointer {
   ~ExtraPointer() { Remove(); }
 
   bool Added() const { return master_ != 0 && slave_ != 0; }
+  // Where this pointer of its own is on the screen.
+  void Position(double& x, double& y) {
+    Window root, child;
+    double windowX, windowY;
+    XIButtonState buttons{};
+    XIModifierState modifiers{};
+    XIGroupState group{};
+    XIQueryPointer(display_, master_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX,
+                   &windowY, &buttons, &modifiers, &group);
+    if (buttons.mask) XFree(buttons.mask);
+  }
   // To a place of the screen, as a remote desktop's pointer moves.
   void MoveTo(int x, int y) {
     XDevice* device = XOpenDevice(display_, static_cast<XID>(slave_));
@@ -260,8 +271,13 @@ TEST_F(MouseTest, APointerDeviceAddedAsAnotherGoesReadsItsPositionsAsDisplacemen
   ASSERT_TRUE(added.Added());
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
 
+  double x, y;
+  added.Position(x, y);
+  ASSERT_TRUE(x != 350 || y != 300) << "the move would show nothing";
   added.MoveTo(350, 300);
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 350 - x);
+  EXPECT_EQ(state.lY, 300 - y);
   added.MoveTo(350, 300);
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
   EXPECT_EQ(state.lX, 0);
