@@ -1,9 +1,12 @@
 #include "desktop.h"
 
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace x11_test {
 
@@ -34,6 +37,25 @@ void Desktop::Move(int dx, int dy) {
 
 void Desktop::MoveTo(int x, int y) {
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  Sync();
+}
+
+void Desktop::MoveServerMouse(int dx, int dy) {
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+  XID mouse = 0;
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(devices[i].name, "Xvfb mouse") == 0)
+      mouse = static_cast<XID>(devices[i].deviceid);
+  XIFreeDeviceInfo(devices);
+  XDevice* device = mouse ? XOpenDevice(display_, mouse) : nullptr;
+  if (!device) {
+    ADD_FAILURE() << "no Xvfb mouse";
+    return;
+  }
+  int axes[] = {dx, dy};
+  XTestFakeDeviceMotionEvent(display_, device, True, 0, axes, 2, CurrentTime);
+  XCloseDevice(display_, device);
   Sync();
 }
 

@@ -30,6 +30,9 @@ class Desktop {
   void Move(int dx, int dy);
   // To a place on the screen, as a remote desktop's or an automation tool's input moves it.
   void MoveTo(int x, int y);
+  // Through the server's own mouse device instead of XTest's pointer: a device that reports
+  // movement alone.
+  void MoveServerMouse(int dx, int dy);
   void Press(unsigned button);
   void Lift(unsigned button);
   void Click(unsigned button);

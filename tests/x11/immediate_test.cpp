@@ -112,9 +112,45 @@ INSTANTIATE_TEST_SUITE_P(
                               151,
                               0,
                               {}},
+                    // Stopped at the screen's edge: as far as the pointer went.
+                    StateCase{"moveToAPlacePastTheScreenEdge",
+                              [](Desktop& d) {
+                                d.WarpPointer(150, 150);
+                                d.MoveTo(-40, 150);
+                              },
+                              -150,
+                              0,
+                              0,
+                              {}},
+                    // A mouse's movement whose end happens to be its amount is movement still.
+                    StateCase{"mouseMoveEndingAtItsAmount",
+                              [](Desktop& d) {
+                                d.WarpPointer(1000, 700);
+                                d.MoveServerMouse(1023, 767);
+                              },
+                              1023,
+                              767,
+                              0,
+                              {}},
                     // A warp is no input.
                     StateCase{"warped", [](Desktop& d) { d.WarpPointer(20, 700); }, 0, 0, 0, {}}),
     [](const auto& named) { return named.param.name; });
+
+// The form window spans 0 to 299: the exclusive hold stops the pointer at its edge.
+TEST_F(MouseTest, APositionPastTheConfinementCountsAsFarAsThePointerWent) {
+  Open(kExclusiveForeground);
+  desktop.WarpPointer(100, 100);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  desktop.MoveTo(1000, 700);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 199);
+  EXPECT_EQ(state.lY, 199);
+  desktop.MoveTo(1000, 700);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 0);
+  EXPECT_EQ(state.lY, 0);
+}
 
 TEST_F(MouseTest, AReadUsesUpTheMovementButNotTheButtons) {
   Open(kNonexclusiveForeground);

@@ -1,5 +1,6 @@
 #include "dinput/x11/pointer_connection.h"
 
+#include <X11/Xatom.h>
 #include <X11/extensions/XInput2.h>
 
 #include <new>
@@ -138,12 +139,31 @@ bool PointerConnection::GrabPointer(Window window) {
   const int status = XGrabPointer(display_, window, False, 0, GrabModeAsync, GrabModeAsync, window,
                                   blank_, CurrentTime);
   // A failed request also reads as GrabSuccess: the trap tells.
-  return !trap.Failed() && status == GrabSuccess;
+  const bool grabbed = !trap.Failed() && status == GrabSuccess;
+  if (grabbed) confinedTo_ = window;
+  return grabbed;
 }
 
 void PointerConnection::UngrabPointer() {
   XUngrabPointer(display_, CurrentTime);
   XFlush(display_);
+  confinedTo_ = None;
+}
+
+std::optional<PointerMotion::Box> PointerConnection::Confinement() {
+  if (confinedTo_ == None) return std::nullopt;
+  // For a window that has just gone.
+  ErrorTrap trap(display_);
+  Window root = None, child = None;
+  int x = 0, y = 0, left = 0, top = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display_, confinedTo_, &root, &x, &y, &width, &height, &border, &depth) ||
+      !XTranslateCoordinates(display_, confinedTo_, root, 0, 0, &left, &top, &child) ||
+      trap.Failed())
+    return std::nullopt;
+  return PointerMotion::Box{static_cast<double>(left), static_cast<double>(top),
+                            static_cast<double>(left) + width - 1,
+                            static_cast<double>(top) + height - 1};
 }
 
 void PointerConnection::SelectRawInput(bool selected) {
@@ -160,13 +180,10 @@ void PointerConnection::SelectRawInput(bool selected) {
   XIEventMask masks[] = {{XIAllMasterDevices, sizeof raw, raw},
                          {XIAllDevices, sizeof devices, devices}};
   XISelectEvents(display_, DefaultRootWindow(display_), masks, 2);
-  axes_.clear();
+  sources_.clear();
   rawSelected_ = selected;
+  motion_.Start();
   SelectDeviceMotion(selected);
-  if (selected) {
-    const PointerState pointer = Pointer(None);
-    motion_.Start(pointer.x, pointer.y);
-  }
   XSync(display_, False);
 }
 
@@ -177,16 +194,27 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
   unsigned char none[XIMaskLen(XI_Motion)] = {};
   for (const int device : motionSelected_) masks.push_back({device, sizeof none, none});
   motionSelected_.clear();
+  masterOf_.clear();
   unsigned char motion[XIMaskLen(XI_Motion)] = {};
   XISetMask(motion, XI_Motion);
+  std::vector<int> masters;
   int count = 0;
   XIDeviceInfo* info = selected ? XIQueryDevice(display_, XIAllDevices, &count) : nullptr;
   for (int i = 0; i < count; ++i) {
+    if (info[i].use == XIMasterPointer) masters.push_back(info[i].deviceid);
     if (info[i].use != XISlavePointer || !info[i].enabled) continue;
     motionSelected_.push_back(info[i].deviceid);
+    masterOf_[info[i].deviceid] = info[i].attachment;
     masks.push_back({info[i].deviceid, sizeof motion, motion});
   }
   if (info) XIFreeDeviceInfo(info);
+  // A pointer already known is where its last event put it: asked now, it could already be
+  // past motion still on its way to us.
+  motion_.KeepOnly(masters);
+  for (const int pointer : masters) {
+    double x, y;
+    if (!motion_.Knows(pointer) && PointerAt(pointer, x, y)) motion_.Place(pointer, x, y);
+  }
   if (masks.empty()) return;
   // A device may go between the question and the selection.
   ErrorTrap trap(display_);
@@ -194,10 +222,28 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
                  static_cast<int>(masks.size()));
 }
 
+bool PointerConnection::PointerAt(int pointer, double& x, double& y) {
+  // For the BadDevice of a pointer that has just gone.
+  ErrorTrap trap(display_);
+  Window root = None, child = None;
+  double windowX, windowY;
+  XIButtonState buttons{};
+  XIModifierState modifiers{};
+  XIGroupState group{};
+  const bool onScreen =
+      XIQueryPointer(display_, pointer, DefaultRootWindow(display_), &root, &child, &x, &y,
+                     &windowX, &windowY, &buttons, &modifiers, &group);
+  if (buttons.mask) XFree(buttons.mask);
+  return onScreen && !trap.Failed();
+}
+
 bool PointerConnection::Drain(MouseInput* input) {
   // One round trip, so that a read counts everything the server has handled before it,
   // including input another client has just injected.
   XSync(display_, False);
+  const std::optional<PointerMotion::Box> confinement = Confinement();
+  const Screen* screen = DefaultScreenOfDisplay(display_);
+  motion_.Bound({0, 0, WidthOfScreen(screen) - 1.0, HeightOfScreen(screen) - 1.0}, confinement);
   bool lost = false;
   for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
     XEvent event;
@@ -222,7 +268,7 @@ bool PointerConnection::Drain(MouseInput* input) {
 
 void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* input) {
   if (cookie.evtype == XI_HierarchyChanged || cookie.evtype == XI_DeviceChanged) {
-    axes_.clear();
+    sources_.clear();
     devicesChanged_ = true;
     return;
   }
@@ -231,11 +277,13 @@ void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* in
     const auto& event = *static_cast<const XIDeviceEvent*>(cookie.data);
     // A master's motion repeats its slave's.
     if (event.deviceid != event.sourceid) return;
+    const auto master = masterOf_.find(event.deviceid);
+    if (master == masterOf_.end()) return;
     Position reached = Reached(event);
-    const Axes& axes = AxesOf(event.deviceid);
+    const Axes& axes = SourceOf(event.deviceid).axes;
     reached.x = ToScreen(axes, 0, reached.x, DisplayWidth(display_, DefaultScreen(display_)));
     reached.y = ToScreen(axes, 1, reached.y, DisplayHeight(display_, DefaultScreen(display_)));
-    motion_.Moved(event.deviceid, event.time, reached, input);
+    motion_.Moved(master->second, event.deviceid, event.time, reached, input);
     return;
   }
   const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
@@ -243,7 +291,8 @@ void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* in
     case XI_RawMotion: {
       Motion motion;
       if (RawMotion(raw, motion))
-        motion_.Raw(raw.sourceid, raw.time, motion, AxesOf(raw.sourceid).absolute, input);
+        motion_.Raw(raw.deviceid, raw.sourceid, raw.time, motion, Applied(raw),
+                    SourceOf(raw.sourceid).kind, input);
       break;
     }
     case XI_RawButtonPress:
@@ -255,23 +304,43 @@ void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* in
   }
 }
 
-const Axes& PointerConnection::AxesOf(int device) {
-  auto known = axes_.find(device);
-  if (known != axes_.end()) return known->second;
+const PointerConnection::Source& PointerConnection::SourceOf(int device) {
+  auto known = sources_.find(device);
+  if (known != sources_.end()) return known->second;
   // A device that has gone before it could be asked about counts as giving positions: its
   // raw motion is left out.
-  Axes axes;
-  axes.absolute = true;
+  Source source{{}, MotionKind::Position};
+  source.axes.absolute = true;
   {
     // For the BadDevice of a device that has gone; it leaves no answer.
     ErrorTrap trap(display_);
     int count = 0;
     if (XIDeviceInfo* info = XIQueryDevice(display_, device, &count)) {
-      if (count == 1) axes = x11::AxesOf(info[0]);
+      if (count == 1) {
+        source.axes = x11::AxesOf(info[0]);
+        source.kind = source.axes.absolute    ? MotionKind::Position
+                      : IsXTestDevice(device) ? MotionKind::Either
+                                              : MotionKind::Movement;
+      }
       XIFreeDeviceInfo(info);
     }
   }
-  return axes_[device] = axes;
+  return sources_[device] = source;
+}
+
+// The server marks its XTest devices with this property, and no client can change it.
+bool PointerConnection::IsXTestDevice(int device) {
+  const Atom property = XInternAtom(display_, "XTEST Device", True);
+  if (property == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* value = nullptr;
+  const bool read = XIGetProperty(display_, device, property, 0, 1, False, XA_INTEGER, &type,
+                                  &format, &items, &after, &value) == Success;
+  const bool xtest = read && type == XA_INTEGER && format == 8 && items == 1 && value[0] != 0;
+  if (value) XFree(value);
+  return xtest;
 }
 
 }  // namespace dinput::x11

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dinput/x11/mouse_input.h"
@@ -53,9 +54,19 @@ class PointerConnection {
  private:
   PointerConnection(Display* display, int extension);
   void Handle(const XGenericEventCookie& cookie, MouseInput* input);
-  const Axes& AxesOf(int device);
-  // The device events of every pointer device, which tell where it has put the pointer.
+  // What the server says of a device that sends raw motion.
+  struct Source {
+    Axes axes;
+    MotionKind kind;
+  };
+  const Source& SourceOf(int device);
+  bool IsXTestDevice(int device);
+  // The device events of every pointer device, which tell where it has put the pointer; and
+  // where each master pointer not known yet is.
   void SelectDeviceMotion(bool selected);
+  bool PointerAt(int pointer, double& x, double& y);
+  // Where our grab confines the pointer, while we hold one.
+  std::optional<PointerMotion::Box> Confinement();
   // Whether `outer` is `inner` or one of its ancestors.
   bool Contains(Window outer, Window inner);
 
@@ -64,8 +75,10 @@ class PointerConnection {
   Window watched_ = None;
   ::x11::TKeyboardFocus focus_;
   Cursor blank_ = None;
-  std::map<int, Axes> axes_;  // by device id, asked once while the devices stay the same
+  Window confinedTo_ = None;
+  std::map<int, Source> sources_;  // by device id, asked once while the devices stay the same
   std::vector<int> motionSelected_;
+  std::map<int, int> masterOf_;  // of each pointer device whose motion is selected
   bool rawSelected_ = false;
   bool devicesChanged_ = false;
   PointerMotion motion_;

@@ -15,11 +15,14 @@ bool RawMotion(const XIRawEvent& event, Motion& motion) {
   return moved;
 }
 
-Position Reached(const XIDeviceEvent& event) {
+namespace {
+
+Position XAndY(const XIValuatorState& valuators) {
   Position position;
-  const double* value = event.valuators.values;
-  for (int valuator = 0; valuator < event.valuators.mask_len * 8; ++valuator) {
-    if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
+  // One value per valuator set in the mask, in valuator order.
+  const double* value = valuators.values;
+  for (int valuator = 0; valuator < valuators.mask_len * 8; ++valuator) {
+    if (!XIMaskIsSet(valuators.mask, valuator)) continue;
     if (valuator == 0) {
       position.hasX = true;
       position.x = *value;
@@ -32,6 +35,16 @@ Position Reached(const XIDeviceEvent& event) {
     ++value;
   }
   return position;
+}
+
+}  // namespace
+
+Position Applied(const XIRawEvent& event) {
+  return XAndY(event.valuators);
+}
+
+Position Reached(const XIDeviceEvent& event) {
+  return XAndY(event.valuators);
 }
 
 Axes AxesOf(const XIDeviceInfo& device) {

@@ -23,6 +23,10 @@ struct Position {
 // transformation the server applies), or false when the event moves neither.
 bool RawMotion(const XIRawEvent& event, Motion& motion);
 
+// The X and Y values the server applied to the pointer for a raw motion: for movement the
+// amount after its transformation and acceleration, for a position the place.
+Position Applied(const XIRawEvent& event);
+
 // Where a device event says the device has put the pointer: its X and Y valuators, in the
 // device's own coordinates.
 Position Reached(const XIDeviceEvent& event);
