@@ -81,6 +81,34 @@ TEST_F(MouseTest, ExclusiveUseHoldsThePointerWithAnInvisibleCursor) {
   EXPECT_TRUE(desktop.TryGrab());
 }
 
+// The form window spans 0 to 299. Another client's attempt to grab the pointer, failed as it
+// is, lifts the hold's confinement (the X server does so); the device confines it again.
+class ConfinementTest : public MouseTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConfinementTest, KeepsThePointerInTheWindowAndItsMotionInFull) {
+  Open(kExclusiveForeground);
+  desktop.WarpPointer(150, 150);
+  if (GetParam()) {
+    ASSERT_FALSE(desktop.TryGrab());
+  }
+  desktop.Move(600, 0);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 600);
+  desktop.Move(600, 0);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 600);
+  int x, y;
+  desktop.PointerPosition(x, y);
+  EXPECT_EQ(x, 299);
+  EXPECT_EQ(y, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exclusive, ConfinementTest, testing::Values(false, true),
+                         [](const auto& named) {
+                           return named.param ? "afterAnotherClientsFailedGrab" : "alone";
+                         });
+
 TEST_F(MouseTest, TheFormSeesNoClicksWhileTheMouseIsHeld) {
   desktop.WarpPointer(100, 100);
   desktop.Click(1);

@@ -166,6 +166,14 @@ std::optional<PointerMotion::Box> PointerConnection::Confinement() {
                             static_cast<double>(top) + height - 1};
 }
 
+// Another client's attempt to grab the pointer, although it fails, lifts the confinement of our
+// grab (the X server does so), and nothing tells us: a pointer found outside the window is
+// confined again, which brings it back inside.
+void PointerConnection::KeepConfined(const std::optional<PointerMotion::Box>& box,
+                                     const PointerMotion::Point& pointer) {
+  if (box && box->Clamp(pointer) != pointer) GrabPointer(confinedTo_);
+}
+
 void PointerConnection::SelectRawInput(bool selected) {
   unsigned char raw[XIMaskLen(XI_LASTEVENT)] = {};
   unsigned char devices[XIMaskLen(XI_LASTEVENT)] = {};
@@ -222,7 +230,7 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
                  static_cast<int>(masks.size()));
 }
 
-bool PointerConnection::PointerAt(int pointer, double& x, double& y) {
+bool PointerConnection::PointerAt(int pointer, double& x, double& y, int* before) {
   // For the BadDevice of a pointer that has just gone.
   ErrorTrap trap(display_);
   Window root = None, child = None;
@@ -234,18 +242,28 @@ bool PointerConnection::PointerAt(int pointer, double& x, double& y) {
       XIQueryPointer(display_, pointer, DefaultRootWindow(display_), &root, &child, &x, &y,
                      &windowX, &windowY, &buttons, &modifiers, &group);
   if (buttons.mask) XFree(buttons.mask);
+  // The events that came before the answer, and not those the trap's own round trip brings.
+  if (before) *before = XEventsQueued(display_, QueuedAlready);
   return onScreen && !trap.Failed();
 }
 
 bool PointerConnection::Drain(MouseInput* input) {
   // One round trip, so that a read counts everything the server has handled before it,
-  // including input another client has just injected.
-  XSync(display_, False);
+  // including input another client has just injected. It asks where the pointer is: while we
+  // hold it, a warp moves it without a word to us.
+  int pointer = 0, queued = 0;
+  double x = 0, y = 0;
+  const bool located =
+      XIGetClientPointer(display_, None, &pointer) && PointerAt(pointer, x, y, &queued);
+  if (!located) {
+    XSync(display_, False);
+    queued = XEventsQueued(display_, QueuedAlready);
+  }
   const std::optional<PointerMotion::Box> confinement = Confinement();
   const Screen* screen = DefaultScreenOfDisplay(display_);
   motion_.Bound({0, 0, WidthOfScreen(screen) - 1.0, HeightOfScreen(screen) - 1.0}, confinement);
   bool lost = false;
-  for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
+  for (; queued > 0; --queued) {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == GenericEvent) {
@@ -261,6 +279,10 @@ bool PointerConnection::Drain(MouseInput* input) {
     }
   }
   motion_.Flush(input);
+  if (located && rawSelected_) {
+    motion_.Place(pointer, x, y);
+    KeepConfined(confinement, {x, y});
+  }
   if (devicesChanged_ && rawSelected_) SelectDeviceMotion(true);
   devicesChanged_ = false;
   return lost;

@@ -64,9 +64,12 @@ class PointerConnection {
   // The device events of every pointer device, which tell where it has put the pointer; and
   // where each master pointer not known yet is.
   void SelectDeviceMotion(bool selected);
-  bool PointerAt(int pointer, double& x, double& y);
+  // `before`, when given, counts the events queued ahead of the answer.
+  bool PointerAt(int pointer, double& x, double& y, int* before = nullptr);
   // Where our grab confines the pointer, while we hold one.
   std::optional<PointerMotion::Box> Confinement();
+  void KeepConfined(const std::optional<PointerMotion::Box>& box,
+                    const PointerMotion::Point& pointer);
   // Whether `outer` is `inner` or one of its ancestors.
   bool Contains(Window outer, Window inner);
 
