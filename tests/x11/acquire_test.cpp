@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include "dinput/runtime.h"
@@ -268,6 +270,47 @@ TEST_P(HeldButtonTest, ShowsDownAndItsReleaseAsAChange) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HeldButtonTest, testing::ValuesIn(kForegroundLevels),
                          [](const auto& named) { return named.param.name; });
+
+// A left-handed mapping, as `xmodmap -e "pointer = 3 2 1"` sets it, for as long as it lives.
+class LeftHanded {
+ public:
+  explicit LeftHanded(Display* display) : display_(display) {
+    count_ = XGetPointerMapping(display_, original_, sizeof original_);
+    unsigned char swapped[sizeof original_];
+    std::copy(std::begin(original_), std::end(original_), swapped);
+    std::swap(swapped[0], swapped[2]);
+    EXPECT_EQ(XSetPointerMapping(display_, swapped, count_), MappingSuccess);
+    XSync(display_, False);
+  }
+  ~LeftHanded() {
+    XSetPointerMapping(display_, original_, count_);
+    XSync(display_, False);
+  }
+  LeftHanded(const LeftHanded&) = delete;
+  LeftHanded& operator=(const LeftHanded&) = delete;
+
+ private:
+  Display* display_;
+  unsigned char original_[32] = {};
+  int count_ = 0;
+};
+
+// The raw events number the buttons as the mouse does, before the user's mapping: so must the
+// buttons found held.
+TEST_F(MouseTest, AButtonHeldUnderAButtonMappingIsTheMousesOwn) {
+  LeftHanded mapping(desktop.display());
+  desktop.WarpPointer(100, 100);
+  desktop.Press(1);
+  Open(kNonexclusiveForeground);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.rgbButtons[0], 0x80);
+  EXPECT_EQ(state.rgbButtons[1], 0);
+  desktop.Lift(1);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.rgbButtons[0], 0);
+  EXPECT_EQ(state.rgbButtons[1], 0);
+}
 
 // A button held over another window is no press of ours: that window's owner has the pointer.
 TEST_F(MouseTest, AButtonHeldOverAnotherWindowKeepsExclusiveUseOut) {

@@ -104,6 +104,7 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
   PointerState state{false, 0, 0, 0};
   int pointer = 0;
   if (!XIGetClientPointer(display_, None, &pointer)) return state;
+  state.buttons = PhysicalButtons(pointer);
   ErrorTrap trap(display_);
   // Down from the root through the windows under the pointer, the topmost at each level.
   for (Window at = DefaultRootWindow(display_), child = None; at != None; at = child) {
@@ -118,15 +119,32 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
     if (at == DefaultRootWindow(display_)) {
       state.x = rootX;
       state.y = rootY;
-      for (int button = 1; button < 32 && button < buttons.mask_len * 8; ++button)
-        if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
     }
     if (buttons.mask) XFree(buttons.mask);
-    // The root answers for position and buttons; the way down is only for `inside`.
+    // The root answers for the position; the way down is only for `inside`.
     if (!onScreen || trap.Failed() || window == None) break;
     if (at == window) state.inside = true;
   }
   return state;
+}
+
+// The pointer's buttons as the raw events number them. XIQueryPointer's are the user's mapping
+// of them (a left-handed mapping swaps 1 and 3); the device's own record is not.
+unsigned PointerConnection::PhysicalButtons(int pointer) {
+  unsigned down = 0;
+  ErrorTrap trap(display_);
+  int count = 0;
+  XIDeviceInfo* info = XIQueryDevice(display_, pointer, &count);
+  for (int i = 0; i < count; ++i) {
+    for (int c = 0; c < info[i].num_classes; ++c) {
+      if (info[i].classes[c]->type != XIButtonClass) continue;
+      const auto& buttons = *reinterpret_cast<const XIButtonClassInfo*>(info[i].classes[c]);
+      for (int button = 1; button < 32 && button < buttons.state.mask_len * 8; ++button)
+        if (XIMaskIsSet(buttons.state.mask, button)) down |= 1u << button;
+    }
+  }
+  if (info) XIFreeDeviceInfo(info);
+  return down;
 }
 
 bool PointerConnection::GrabPointer(Window window) {

@@ -35,7 +35,7 @@ class PointerConnection {
 
   struct PointerState {
     bool inside;       // over the window or a window inside it, on top
-    unsigned buttons;  // bit n set while X button n is down
+    unsigned buttons;  // bit n set while X button n is down, numbered before the user's mapping
     double x, y;       // on the screen
   };
   PointerState Pointer(Window window);
@@ -64,6 +64,7 @@ class PointerConnection {
   // The device events of every pointer device, which tell where it has put the pointer; and
   // where each master pointer not known yet is.
   void SelectDeviceMotion(bool selected);
+  unsigned PhysicalButtons(int pointer);
   // `before`, when given, counts the events queued ahead of the answer.
   bool PointerAt(int pointer, double& x, double& y, int* before = nullptr);
   // Where our grab confines the pointer, while we hold one.
