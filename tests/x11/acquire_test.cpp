@@ -221,6 +221,27 @@ TEST_P(FocusLossTest, UnacquiresUntilTheFocusIsBack) {
 INSTANTIATE_TEST_SUITE_P(Levels, FocusLossTest, testing::ValuesIn(kForegroundLevels),
                          [](const auto& named) { return named.param.name; });
 
+// The focus as the server has it, with the form in the foreground: by its own focus, or by the
+// pointer inside it under a PointerRoot focus. Another client's event saying otherwise is
+// no loss.
+class ForgedEventTest : public MouseTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ForgedEventTest, ChangesNothing) {
+  if (GetParam() == LeaveNotify) desktop.Focus(PointerRoot);
+  desktop.WarpPointer(100, 100);
+  Open(kNonexclusiveForeground);
+  desktop.ForgeOnForm(GetParam());
+  desktop.Move(3, 0);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Foreground, ForgedEventTest, testing::Values(FocusOut, LeaveNotify),
+                         [](const auto& named) {
+                           return named.param == FocusOut ? "focusOut" : "leaveNotify";
+                         });
+
 TEST_F(MouseTest, FocusMovingInsideTheFormKeepsTheDevice) {
   Open(kNonexclusiveForeground);
   desktop.Focus(desktop.MakeChild(desktop.form()));

@@ -79,6 +79,21 @@ void Desktop::Focus(Window window) {
   Sync();
 }
 
+void Desktop::ForgeOnForm(int type) {
+  XEvent event{};
+  if (type == FocusOut) {
+    event.xfocus = {FocusOut, 0, True, display_, form_, NotifyNormal, NotifyNonlinear};
+  } else {
+    event.xcrossing.type = type;
+    event.xcrossing.window = form_;
+    event.xcrossing.root = DefaultRootWindow(display_);
+    event.xcrossing.mode = NotifyNormal;
+    event.xcrossing.detail = NotifyNonlinear;
+  }
+  XSendEvent(display_, form_, False, FocusChangeMask | LeaveWindowMask, &event);
+  Sync();
+}
+
 Window Desktop::MakeChild(Window parent) {
   return MakeWindow(parent, 10, true);
 }

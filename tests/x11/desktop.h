@@ -37,6 +37,9 @@ class Desktop {
   void Lift(unsigned button);
   void Click(unsigned button);
   void Focus(Window window);
+  // Sends the form window a FocusOut or a LeaveNotify as another client can (XSendEvent), while
+  // nothing of the kind has happened.
+  void ForgeOnForm(int type);
 
   // A window inside `parent`, mapped.
   Window MakeChild(Window parent);
