@@ -158,6 +158,23 @@ TEST_F(WaylandTest, ABackgroundDeviceReadsWhileTheWaylandWindowHasTheFocus) {
   })) << DescribeDataLines(velmo_, before);
 }
 
+// A touchpad scrolls by parts of a notch, which Xwayland gives as a scroll valuator's motion, a
+// notch for every 10 of the distance; the buttons 4 and 5 the X server makes up from it come
+// only for each whole notch.
+TEST_F(WaylandTest, ASmoothScrollReadsInPartsOfANotch) {
+  Create({false, true, true});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(velmo_.WaitUntil([&] { return LastDataLine(velmo_) == kStillLine; }));
+  const std::size_t before = velmo_.DataLines().size();
+  input_.Pointer().Scroll(3);  // toward the user
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return lines.size() >= before + 2 &&
+           lines[before] == "(X= 000, Y= 000, Z= -036) B0=0 B1=0 B2=0 B3=0 B4=0 B5=0B6=0 B7=0" &&
+           lines.back() == kStillLine;
+  })) << DescribeDataLines(velmo_, before);
+}
+
 // Under Wayland every move of the compositor's pointer is motion to read, a move to a spot
 // included, and motion reaches the program only while the pointer is over its window: each case
 // starts where its moves stay on the window, and the reading of the move there is waited for.

@@ -329,14 +329,20 @@ void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* in
   const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
   switch (cookie.evtype) {
     case XI_RawMotion: {
+      const Source& source = SourceOf(raw.sourceid);
+      if (const double notches = RawScroll(raw, source.axes)) {
+        motion_.Flush(input);
+        input->Scroll(notches, static_cast<DWORD>(raw.time));
+      }
       Motion motion;
       if (RawMotion(raw, motion))
-        motion_.Raw(raw.deviceid, raw.sourceid, raw.time, motion, Applied(raw),
-                    SourceOf(raw.sourceid).kind, input);
+        motion_.Raw(raw.deviceid, raw.sourceid, raw.time, motion, Applied(raw), source.kind, input);
       break;
     }
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
+      // The server's buttons made up from a scroll valuator, which is read itself.
+      if ((raw.flags & XIPointerEmulated) && (raw.detail == 4 || raw.detail == 5)) break;
       motion_.Flush(input);
       input->Button(static_cast<unsigned>(raw.detail), cookie.evtype == XI_RawButtonPress,
                     static_cast<DWORD>(raw.time));
