@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace dinput::x11 {
+
 void PointerMotion::Start() {
   holding_ = false;
   places_.clear();
@@ -83,12 +84,10 @@ bool PointerMotion::WasPosition(const Point& from, const Position& applied,
   const Point target = {applied.hasX ? applied.x : from.x, applied.hasY ? applied.y : from.y};
   const Point moved = {from.x + (applied.hasX ? applied.x : 0),
                        from.y + (applied.hasY ? applied.y : 0)};
-  std::vector<Box> bounds;
-  if (confinement_) bounds.push_back(*confinement_);
-  bounds.push_back(screen_);
-  for (const Box& box : bounds) {
-    const bool position = box.Clamp(target) == reached;
-    const bool movement = box.Clamp(moved) == reached;
+  for (const Box* box : {confinement_ ? &*confinement_ : nullptr, &screen_}) {
+    if (!box) continue;
+    const bool position = box->Clamp(target) == reached;
+    const bool movement = box->Clamp(moved) == reached;
     if (position && movement) return target.x >= 0 && target.y >= 0;
     if (position || movement) return position;
   }

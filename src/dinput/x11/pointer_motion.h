@@ -27,17 +27,19 @@ class PointerMotion {
  public:
   // Nothing is held and no pointer's place is known.
   void Start();
-  // Where, on the screen, a master pointer is now; it is asked only while its place is unknown.
+  // Where, on the screen, a master pointer is, as the server answered when all the events before
+  // the answer had been handed in.
   bool Knows(int pointer) const { return places_.count(pointer) != 0; }
   void Place(int pointer, double x, double y);
   // The master pointers there are; the others' places are forgotten.
   void KeepOnly(const std::vector<int>& pointers);
 
-  // Where a pointer can go, in screen pixels, edges included.
+  // In screen pixels.
   struct Point {
     double x, y;
     bool operator==(const Point&) const = default;
   };
+  // Where a pointer can go, edges included.
   struct Box {
     double left, top, right, bottom;
     Point Clamp(const Point& point) const;
