@@ -124,6 +124,36 @@ TEST_F(WaylandTest, TheExclusiveHoldKeepsThePointerAndEnterGivesItBack) {
       << "the click on the other window did not reach it";
 }
 
+// Another X client's attempt to grab lifts the hold's confinement (the X server does so), and
+// Xwayland lets go of the lock: the move that follows takes the pointer off the window, unread.
+// The program confines the pointer again, and sway locks it again.
+TEST_F(WaylandTest, TheExclusiveHoldComesBackAfterAnotherClientsFailedGrab) {
+  Display* display = velmo_.XDisplay();
+  Create({true, true, true});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(velmo_.WaitUntil([&] { return linux_e2e::CursorHidden(display); }));
+  ASSERT_FALSE(linux_e2e::PointerGrabbable(display));
+  velmo_.MoveBy(300, 300);
+  XWindowAttributes window;
+  XGetWindowAttributes(display, velmo_.XWindow(), &window);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const auto [x, y] = velmo_.PointerAt();
+    return x >= 0 && x < window.width && y >= 0 && y < window.height;
+  })) << "the pointer stays off the window";
+
+  const std::size_t before = velmo_.DataLines().size();
+  input_.Pointer().MoveTo(kOtherX, kOtherY);
+  velmo_.Press(1);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    return Shown(velmo_, before,
+                 [](const std::string& line) { return line.find("B0=1") != std::string::npos; });
+  })) << "the press over the other window: "
+      << DescribeDataLines(velmo_, before);
+  velmo_.Release(1);
+  EXPECT_TRUE(velmo_.HasFocus()) << "the press took the focus away";
+  EXPECT_FALSE(other_.Focused());
+}
+
 TEST_F(WaylandTest, AForegroundDeviceIsUnacquiredWhileTheWaylandWindowHasTheFocus) {
   Create({false, true, true});
   if (HasFatalFailure()) return;
