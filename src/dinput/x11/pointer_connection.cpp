@@ -168,20 +168,18 @@ void PointerConnection::UngrabPointer() {
   confinedTo_ = None;
 }
 
-std::optional<PointerMotion::Box> PointerConnection::Confinement() {
+std::optional<PointerMotion::Box> PointerConnection::Confinement(
+    const PointerMotion::Point& origin) {
   if (confinedTo_ == None) return std::nullopt;
   // For a window that has just gone.
   ErrorTrap trap(display_);
-  Window root = None, child = None;
-  int x = 0, y = 0, left = 0, top = 0;
+  Window root = None;
+  int x = 0, y = 0;
   unsigned width = 0, height = 0, border = 0, depth = 0;
   if (!XGetGeometry(display_, confinedTo_, &root, &x, &y, &width, &height, &border, &depth) ||
-      !XTranslateCoordinates(display_, confinedTo_, root, 0, 0, &left, &top, &child) ||
       trap.Failed())
     return std::nullopt;
-  return PointerMotion::Box{static_cast<double>(left), static_cast<double>(top),
-                            static_cast<double>(left) + width - 1,
-                            static_cast<double>(top) + height - 1};
+  return PointerMotion::Box{origin.x, origin.y, origin.x + width - 1, origin.y + height - 1};
 }
 
 // Another client's attempt to grab the pointer, although it fails, lifts the confinement of our
@@ -221,6 +219,9 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
   for (const int device : motionSelected_) masks.push_back({device, sizeof none, none});
   motionSelected_.clear();
   masterOf_.clear();
+  // The pointer our grab takes, and whose place each read asks; only another client's
+  // XISetClientPointer changes it.
+  if (!selected || !XIGetClientPointer(display_, None, &clientPointer_)) clientPointer_ = 0;
   unsigned char motion[XIMaskLen(XI_Motion)] = {};
   XISetMask(motion, XI_Motion);
   std::vector<int> masters;
@@ -248,19 +249,26 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
                  static_cast<int>(masks.size()));
 }
 
-bool PointerConnection::PointerAt(int pointer, double& x, double& y, int* before) {
-  // For the BadDevice of a pointer that has just gone.
+bool PointerConnection::PointerAt(int pointer, double& x, double& y) {
+  PointerPlace place;
+  if (!PointerAt(pointer, DefaultRootWindow(display_), place, nullptr)) return false;
+  x = place.x;
+  y = place.y;
+  return true;
+}
+
+bool PointerConnection::PointerAt(int pointer, Window window, PointerPlace& place, int* before) {
+  // For the BadDevice of a pointer that has just gone, or the BadWindow of a window.
   ErrorTrap trap(display_);
   Window root = None, child = None;
-  double windowX, windowY;
   XIButtonState buttons{};
   XIModifierState modifiers{};
   XIGroupState group{};
   const bool onScreen =
-      XIQueryPointer(display_, pointer, DefaultRootWindow(display_), &root, &child, &x, &y,
-                     &windowX, &windowY, &buttons, &modifiers, &group);
+      XIQueryPointer(display_, pointer, window, &root, &child, &place.x, &place.y, &place.windowX,
+                     &place.windowY, &buttons, &modifiers, &group);
   if (buttons.mask) XFree(buttons.mask);
-  // The events that came before the answer, and not those the trap's own round trip brings.
+  // The events that came before the answer, and not those a later round trip brings.
   if (before) *before = XEventsQueued(display_, QueuedAlready);
   return onScreen && !trap.Failed();
 }
@@ -269,15 +277,18 @@ bool PointerConnection::Drain(MouseInput* input) {
   // One round trip, so that a read counts everything the server has handled before it,
   // including input another client has just injected. It asks where the pointer is: while we
   // hold it, a warp moves it without a word to us.
-  int pointer = 0, queued = 0;
-  double x = 0, y = 0;
+  // Asked of the window the pointer is confined to, the answer also tells where that is.
+  const Window relativeTo = confinedTo_ != None ? confinedTo_ : DefaultRootWindow(display_);
+  PointerPlace place;
+  int queued = 0;
   const bool located =
-      XIGetClientPointer(display_, None, &pointer) && PointerAt(pointer, x, y, &queued);
+      rawSelected_ && clientPointer_ != 0 && PointerAt(clientPointer_, relativeTo, place, &queued);
   if (!located) {
     XSync(display_, False);
     queued = XEventsQueued(display_, QueuedAlready);
   }
-  const std::optional<PointerMotion::Box> confinement = Confinement();
+  const std::optional<PointerMotion::Box> confinement =
+      located ? Confinement({place.x - place.windowX, place.y - place.windowY}) : std::nullopt;
   const Screen* screen = DefaultScreenOfDisplay(display_);
   motion_.Bound({0, 0, WidthOfScreen(screen) - 1.0, HeightOfScreen(screen) - 1.0}, confinement);
   bool lost = false;
@@ -297,9 +308,9 @@ bool PointerConnection::Drain(MouseInput* input) {
     }
   }
   motion_.Flush(input);
-  if (located && rawSelected_) {
-    motion_.Place(pointer, x, y);
-    KeepConfined(confinement, {x, y});
+  if (located) {
+    motion_.Place(clientPointer_, place.x, place.y);
+    KeepConfined(confinement, {place.x, place.y});
   }
   if (devicesChanged_ && rawSelected_) SelectDeviceMotion(true);
   devicesChanged_ = false;

@@ -65,10 +65,15 @@ class PointerConnection {
   // where each master pointer not known yet is.
   void SelectDeviceMotion(bool selected);
   unsigned PhysicalButtons(int pointer);
+  bool PointerAt(int pointer, double& x, double& y);
+  struct PointerPlace {
+    double x = 0, y = 0;              // on the screen
+    double windowX = 0, windowY = 0;  // from the window asked about
+  };
   // `before`, when given, counts the events queued ahead of the answer.
-  bool PointerAt(int pointer, double& x, double& y, int* before = nullptr);
-  // Where our grab confines the pointer, while we hold one.
-  std::optional<PointerMotion::Box> Confinement();
+  bool PointerAt(int pointer, Window window, PointerPlace& place, int* before);
+  // Where our grab confines the pointer, while we hold one, the window's corner being `origin`.
+  std::optional<PointerMotion::Box> Confinement(const PointerMotion::Point& origin);
   void KeepConfined(const std::optional<PointerMotion::Box>& box,
                     const PointerMotion::Point& pointer);
   // Whether `outer` is `inner` or one of its ancestors.
@@ -80,6 +85,7 @@ class PointerConnection {
   ::x11::TKeyboardFocus focus_;
   Cursor blank_ = None;
   Window confinedTo_ = None;
+  int clientPointer_ = 0;
   std::map<int, Source> sources_;  // by device id, asked once while the devices stay the same
   std::vector<int> motionSelected_;
   std::map<int, int> masterOf_;  // of each pointer device whose motion is selected
