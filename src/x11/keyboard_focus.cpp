@@ -47,6 +47,9 @@ void TKeyboardFocus::Crossing(int type, int mode, int detail, bool focus) {
 }
 
 bool TKeyboardFocus::Follow(const XEvent& event) {
+  // Any client can send a window focus and crossing events (XSendEvent); only the server's own
+  // tell where the keyboard is.
+  if (event.xany.send_event) return false;
   const bool had = HasKeyboard();
   if (event.type == FocusIn || event.type == FocusOut)
     FocusChange(event.type, event.xfocus.mode, event.xfocus.detail);

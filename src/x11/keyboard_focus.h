@@ -30,8 +30,8 @@ class TKeyboardFocus {
   void FocusChange(int type, int mode, int detail);
   // An EnterNotify or LeaveNotify on the window, with its `focus` member.
   void Crossing(int type, int mode, int detail, bool focus);
-  // Either of the above, as the event on the window is; other events change nothing. True when
-  // the event changed whether the window has the keyboard.
+  // Either of the above, as the event on the window is; other events, and those another client
+  // sent, change nothing. True when the event changed whether the window has the keyboard.
   bool Follow(const XEvent& event);
 
   bool HasKeyboard() const { return own_ || (aboveWindow_ && pointerInside_); }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/X.h>
+#include <X11/Xlib.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,6 +147,37 @@ TEST(KeyboardFocusTest, FollowsTheFocusAndThePointerWhereTheFocusFollowsIt) {
       focus.Crossing(e.type, e.mode, e.detail, e.focus);
     }
     EXPECT_EQ(focus.HasKeyboard(), c.hasKeyboard);
+  }
+}
+
+// Every event that moves the keyboard as the server sends it; the same sent by another client.
+TEST(KeyboardFocusTest, TakesNoWordOfAnotherClient) {
+  const struct {
+    const char* name;
+    TFocus focus;
+    bool pointerInside;
+    int type;
+  } cases[] = {
+      {"focus lost", TFocus::OnWindow, true, FocusOut},
+      {"focus gained", TFocus::Elsewhere, false, FocusIn},
+      {"the pointer leaves under PointerRoot", TFocus::AboveWindow, true, LeaveNotify},
+      {"the pointer enters under PointerRoot", TFocus::AboveWindow, false, EnterNotify},
+  };
+  for (const auto& c : cases) {
+    for (const bool forged : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (forged ? ", forged" : ""));
+      XEvent event{};
+      if (c.type == FocusIn || c.type == FocusOut)
+        event.xfocus = {c.type, 0, forged, nullptr, 0, NotifyNormal, NotifyNonlinear};
+      else
+        event.xcrossing = {c.type, 0, forged,       nullptr,         0,    0,    0, 0, 0, 0,
+                           0,      0, NotifyNormal, NotifyNonlinear, True, True, 0};
+      TKeyboardFocus focus;
+      focus.Reset(c.focus, c.pointerInside);
+      const bool had = focus.HasKeyboard();
+      EXPECT_EQ(focus.Follow(event), !forged);
+      EXPECT_EQ(focus.HasKeyboard(), forged ? had : !had);
+    }
   }
 }
 

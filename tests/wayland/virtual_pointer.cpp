@@ -13,7 +13,8 @@ namespace {
 
 constexpr unsigned kReleased = 0, kPressed = 1;  // wl_pointer's button states
 constexpr unsigned kVertical = 0;                // wl_pointer's vertical axis
-constexpr unsigned kWheel = 0;                   // wl_pointer's axis source of a wheel
+constexpr unsigned kWheel = 0;                   // wl_pointer's axis sources: a wheel,
+constexpr unsigned kFinger = 1;                  // a touchpad
 // What one notch scrolls by, as libinput gives it for a wheel.
 constexpr double kNotchDistance = 15.0;
 
@@ -109,6 +110,12 @@ void TVirtualPointer::Wheel(int notches) {
   zwlr_virtual_pointer_v1_axis_source(pointer_, kWheel);
   zwlr_virtual_pointer_v1_axis_discrete(pointer_, ++time_, kVertical,
                                         wl_fixed_from_double(kNotchDistance * notches), notches);
+  Frame();
+}
+
+void TVirtualPointer::Scroll(double distance) {
+  zwlr_virtual_pointer_v1_axis_source(pointer_, kFinger);
+  zwlr_virtual_pointer_v1_axis(pointer_, ++time_, kVertical, wl_fixed_from_double(distance));
   Frame();
 }
 

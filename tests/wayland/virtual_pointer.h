@@ -26,6 +26,8 @@ class TVirtualPointer {
   void MoveBy(int dx, int dy);
   void Button(int xButton, bool down);  // X's numbering: 1 left, 2 middle, 3 right, 8, 9 side
   void Wheel(int notches);              // positive: towards the user, X's button 5
+  // As a touchpad scrolls: by a distance, not in notches.
+  void Scroll(double distance);
 
  private:
   void Frame();

@@ -132,6 +132,36 @@ TEST_F(WaylandTest, TheExclusiveHoldKeepsThePointerAndEnterGivesItBack) {
       << "the click on the other window did not reach it";
 }
 
+// Another X client's attempt to grab lifts the hold's confinement (the X server does so), and
+// Xwayland lets go of the lock: the move that follows takes the pointer off the window, unread.
+// The program confines the pointer again, and sway locks it again.
+TEST_F(WaylandTest, TheExclusiveHoldComesBackAfterAnotherClientsFailedGrab) {
+  Display* display = velmo_.XDisplay();
+  Create({true, true, true});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(velmo_.WaitUntil([&] { return linux_e2e::CursorHidden(display); }));
+  ASSERT_FALSE(linux_e2e::PointerGrabbable(display));
+  velmo_.MoveBy(300, 300);
+  XWindowAttributes window;
+  XGetWindowAttributes(display, velmo_.XWindow(), &window);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const auto [x, y] = velmo_.PointerAt();
+    return x >= 0 && x < window.width && y >= 0 && y < window.height;
+  })) << "the pointer stays off the window";
+
+  const std::size_t before = velmo_.DataLines().size();
+  input_.Pointer().MoveTo(kOtherX, kOtherY);
+  velmo_.Press(1);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    return Shown(velmo_, before,
+                 [](const std::string& line) { return line.find("B0=1") != std::string::npos; });
+  })) << "the press over the other window: "
+      << DescribeDataLines(velmo_, before);
+  velmo_.Release(1);
+  EXPECT_TRUE(velmo_.HasFocus()) << "the press took the focus away";
+  EXPECT_FALSE(other_.Focused());
+}
+
 TEST_F(WaylandTest, AForegroundDeviceIsUnacquiredWhileTheWaylandWindowHasTheFocus) {
   Create({false, true, true});
   if (HasFatalFailure()) return;
@@ -162,6 +192,23 @@ TEST_F(WaylandTest, ABackgroundDeviceReadsWhileTheWaylandWindowHasTheFocus) {
   EXPECT_TRUE(velmo_.WaitUntil([&] {
     const std::vector<std::string> lines = velmo_.DataLines();
     return lines.size() >= before + 2 && lines[before] == ImmediateMove(7, -3) &&
+           lines.back() == kStillLine;
+  })) << DescribeDataLines(velmo_, before);
+}
+
+// A touchpad scrolls by parts of a notch, which Xwayland gives as a scroll valuator's motion, a
+// notch for every 10 of the distance; the buttons 4 and 5 the X server makes up from it come
+// only for each whole notch.
+TEST_F(WaylandTest, ASmoothScrollReadsInPartsOfANotch) {
+  Create({false, true, true});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(velmo_.WaitUntil([&] { return LastDataLine(velmo_) == kStillLine; }));
+  const std::size_t before = velmo_.DataLines().size();
+  input_.Pointer().Scroll(3);  // toward the user
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return lines.size() >= before + 2 &&
+           lines[before] == "(X= 000, Y= 000, Z= -036) B0=0 B1=0 B2=0 B3=0 B4=0 B5=0B6=0 B7=0" &&
            lines.back() == kStillLine;
   })) << DescribeDataLines(velmo_, before);
 }

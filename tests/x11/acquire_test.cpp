@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include "dinput/runtime.h"
@@ -80,6 +82,34 @@ TEST_F(MouseTest, ExclusiveUseHoldsThePointerWithAnInvisibleCursor) {
   EXPECT_TRUE(desktop.CursorVisible());
   EXPECT_TRUE(desktop.TryGrab());
 }
+
+// The form window spans 0 to 299. Another client's attempt to grab the pointer, failed as it
+// is, lifts the hold's confinement (the X server does so); the device confines it again.
+class ConfinementTest : public MouseTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConfinementTest, KeepsThePointerInTheWindowAndItsMotionInFull) {
+  Open(kExclusiveForeground);
+  desktop.WarpPointer(150, 150);
+  if (GetParam()) {
+    ASSERT_FALSE(desktop.TryGrab());
+  }
+  desktop.Move(600, 0);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 600);
+  desktop.Move(600, 0);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 600);
+  int x, y;
+  desktop.PointerPosition(x, y);
+  EXPECT_EQ(x, 299);
+  EXPECT_EQ(y, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exclusive, ConfinementTest, testing::Values(false, true),
+                         [](const auto& named) {
+                           return named.param ? "afterAnotherClientsFailedGrab" : "alone";
+                         });
 
 TEST_F(MouseTest, TheFormSeesNoClicksWhileTheMouseIsHeld) {
   desktop.WarpPointer(100, 100);
@@ -191,6 +221,27 @@ TEST_P(FocusLossTest, UnacquiresUntilTheFocusIsBack) {
 INSTANTIATE_TEST_SUITE_P(Levels, FocusLossTest, testing::ValuesIn(kForegroundLevels),
                          [](const auto& named) { return named.param.name; });
 
+// The focus as the server has it, with the form in the foreground: by its own focus, or by the
+// pointer inside it under a PointerRoot focus. Another client's event saying otherwise is
+// no loss.
+class ForgedEventTest : public MouseTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ForgedEventTest, ChangesNothing) {
+  if (GetParam() == LeaveNotify) desktop.Focus(PointerRoot);
+  desktop.WarpPointer(100, 100);
+  Open(kNonexclusiveForeground);
+  desktop.ForgeOnForm(GetParam());
+  desktop.Move(3, 0);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Foreground, ForgedEventTest, testing::Values(FocusOut, LeaveNotify),
+                         [](const auto& named) {
+                           return named.param == FocusOut ? "focusOut" : "leaveNotify";
+                         });
+
 TEST_F(MouseTest, FocusMovingInsideTheFormKeepsTheDevice) {
   Open(kNonexclusiveForeground);
   desktop.Focus(desktop.MakeChild(desktop.form()));
@@ -240,6 +291,47 @@ TEST_P(HeldButtonTest, ShowsDownAndItsReleaseAsAChange) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HeldButtonTest, testing::ValuesIn(kForegroundLevels),
                          [](const auto& named) { return named.param.name; });
+
+// A left-handed mapping, as `xmodmap -e "pointer = 3 2 1"` sets it, for as long as it lives.
+class LeftHanded {
+ public:
+  explicit LeftHanded(Display* display) : display_(display) {
+    count_ = XGetPointerMapping(display_, original_, sizeof original_);
+    unsigned char swapped[sizeof original_];
+    std::copy(std::begin(original_), std::end(original_), swapped);
+    std::swap(swapped[0], swapped[2]);
+    EXPECT_EQ(XSetPointerMapping(display_, swapped, count_), MappingSuccess);
+    XSync(display_, False);
+  }
+  ~LeftHanded() {
+    XSetPointerMapping(display_, original_, count_);
+    XSync(display_, False);
+  }
+  LeftHanded(const LeftHanded&) = delete;
+  LeftHanded& operator=(const LeftHanded&) = delete;
+
+ private:
+  Display* display_;
+  unsigned char original_[32] = {};
+  int count_ = 0;
+};
+
+// The raw events number the buttons as the mouse does, before the user's mapping: so must the
+// buttons found held.
+TEST_F(MouseTest, AButtonHeldUnderAButtonMappingIsTheMousesOwn) {
+  LeftHanded mapping(desktop.display());
+  desktop.WarpPointer(100, 100);
+  desktop.Press(1);
+  Open(kNonexclusiveForeground);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.rgbButtons[0], 0x80);
+  EXPECT_EQ(state.rgbButtons[1], 0);
+  desktop.Lift(1);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.rgbButtons[0], 0);
+  EXPECT_EQ(state.rgbButtons[1], 0);
+}
 
 // A button held over another window is no press of ours: that window's owner has the pointer.
 TEST_F(MouseTest, AButtonHeldOverAnotherWindowKeepsExclusiveUseOut) {

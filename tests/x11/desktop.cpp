@@ -1,9 +1,12 @@
 #include "desktop.h"
 
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace x11_test {
 
@@ -37,6 +40,25 @@ void Desktop::MoveTo(int x, int y) {
   Sync();
 }
 
+void Desktop::MoveServerMouse(int dx, int dy) {
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+  XID mouse = 0;
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(devices[i].name, "Xvfb mouse") == 0)
+      mouse = static_cast<XID>(devices[i].deviceid);
+  XIFreeDeviceInfo(devices);
+  XDevice* device = mouse ? XOpenDevice(display_, mouse) : nullptr;
+  if (!device) {
+    ADD_FAILURE() << "no Xvfb mouse";
+    return;
+  }
+  int axes[] = {dx, dy};
+  XTestFakeDeviceMotionEvent(display_, device, True, 0, axes, 2, CurrentTime);
+  XCloseDevice(display_, device);
+  Sync();
+}
+
 void Desktop::Press(unsigned button) {
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   Sync();
@@ -54,6 +76,21 @@ void Desktop::Click(unsigned button) {
 
 void Desktop::Focus(Window window) {
   XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  Sync();
+}
+
+void Desktop::ForgeOnForm(int type) {
+  XEvent event{};
+  if (type == FocusOut) {
+    event.xfocus = {FocusOut, 0, True, display_, form_, NotifyNormal, NotifyNonlinear};
+  } else {
+    event.xcrossing.type = type;
+    event.xcrossing.window = form_;
+    event.xcrossing.root = DefaultRootWindow(display_);
+    event.xcrossing.mode = NotifyNormal;
+    event.xcrossing.detail = NotifyNonlinear;
+  }
+  XSendEvent(display_, form_, False, FocusChangeMask | LeaveWindowMask, &event);
   Sync();
 }
 

@@ -30,10 +30,16 @@ class Desktop {
   void Move(int dx, int dy);
   // To a place on the screen, as a remote desktop's or an automation tool's input moves it.
   void MoveTo(int x, int y);
+  // Through the server's own mouse device instead of XTest's pointer: a device that reports
+  // movement alone.
+  void MoveServerMouse(int dx, int dy);
   void Press(unsigned button);
   void Lift(unsigned button);
   void Click(unsigned button);
   void Focus(Window window);
+  // Sends the form window a FocusOut or a LeaveNotify as another client can (XSendEvent), while
+  // nothing of the kind has happened.
+  void ForgeOnForm(int type);
 
   // A window inside `parent`, mapped.
   Window MakeChild(Window parent);

@@ -112,9 +112,45 @@ INSTANTIATE_TEST_SUITE_P(
                               151,
                               0,
                               {}},
+                    // Stopped at the screen's edge: as far as the pointer went.
+                    StateCase{"moveToAPlacePastTheScreenEdge",
+                              [](Desktop& d) {
+                                d.WarpPointer(150, 150);
+                                d.MoveTo(-40, 150);
+                              },
+                              -150,
+                              0,
+                              0,
+                              {}},
+                    // A mouse's movement whose end happens to be its amount is movement still.
+                    StateCase{"mouseMoveEndingAtItsAmount",
+                              [](Desktop& d) {
+                                d.WarpPointer(1000, 700);
+                                d.MoveServerMouse(1023, 767);
+                              },
+                              1023,
+                              767,
+                              0,
+                              {}},
                     // A warp is no input.
                     StateCase{"warped", [](Desktop& d) { d.WarpPointer(20, 700); }, 0, 0, 0, {}}),
     [](const auto& named) { return named.param.name; });
+
+// The form window spans 0 to 299: the exclusive hold stops the pointer at its edge.
+TEST_F(MouseTest, APositionPastTheConfinementCountsAsFarAsThePointerWent) {
+  Open(kExclusiveForeground);
+  desktop.WarpPointer(100, 100);
+  dinput::DIMOUSESTATE2 state;
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  desktop.MoveTo(1000, 700);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 199);
+  EXPECT_EQ(state.lY, 199);
+  desktop.MoveTo(1000, 700);
+  ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 0);
+  EXPECT_EQ(state.lY, 0);
+}
 
 TEST_F(MouseTest, AReadUsesUpTheMovementButNotTheButtons) {
   Open(kNonexclusiveForeground);
@@ -223,6 +259,17 @@ class ExtraPointer {
   ~ExtraPointer() { Remove(); }
 
   bool Added() const { return master_ != 0 && slave_ != 0; }
+  // Where this pointer of its own is on the screen.
+  void Position(double& x, double& y) {
+    Window root, child;
+    double windowX, windowY;
+    XIButtonState buttons{};
+    XIModifierState modifiers{};
+    XIGroupState group{};
+    XIQueryPointer(display_, master_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX,
+                   &windowY, &buttons, &modifiers, &group);
+    if (buttons.mask) XFree(buttons.mask);
+  }
   // To a place of the screen, as a remote desktop's pointer moves.
   void MoveTo(int x, int y) {
     XDevice* device = XOpenDevice(display_, static_cast<XID>(slave_));
@@ -260,8 +307,13 @@ TEST_F(MouseTest, APointerDeviceAddedAsAnotherGoesReadsItsPositionsAsDisplacemen
   ASSERT_TRUE(added.Added());
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
 
+  double x, y;
+  added.Position(x, y);
+  ASSERT_TRUE(x != 350 || y != 300) << "the move would show nothing";
   added.MoveTo(350, 300);
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
+  EXPECT_EQ(state.lX, 350 - x);
+  EXPECT_EQ(state.lY, 300 - y);
   added.MoveTo(350, 300);
   ASSERT_EQ(ReadState(state), dinput::DI_OK);
   EXPECT_EQ(state.lX, 0);

@@ -95,6 +95,50 @@ INSTANTIATE_TEST_SUITE_P(Events, RawMotionTest,
                                          EventCase{"scrollOnly", {2, 3}, {1, 1}, false, {}}),
                          [](const auto& named) { return named.param.name; });
 
+// The scroll valuator read is the vertical one the server makes buttons 4 and 5 from; a
+// device's own buttons stand for one it makes none from.
+TEST(ScrollTest, ReadsTheVerticalValuatorInNotchesAwayFromTheUser) {
+  struct Case {
+    const char* name;
+    int type;
+    int flags;
+    double increment;
+    int valuator;  // the one the motion moves
+    double value;
+    double notches;
+  } const cases[] = {
+      {"toward the user", XIScrollTypeVertical, XIScrollFlagPreferred, 1, 3, 1, -1},
+      {"part of a notch", XIScrollTypeVertical, 0, 1, 3, 0.3, -0.3},
+      {"a wheel counted in degrees", XIScrollTypeVertical, 0, 15, 3, -30, 2},
+      {"inverted", XIScrollTypeVertical, 0, -1, 3, 1, 1},
+      {"another valuator moves", XIScrollTypeVertical, 0, 1, 2, 1, 0},
+      {"horizontal", XIScrollTypeHorizontal, 0, 1, 3, 1, 0},
+      {"with buttons of its own", XIScrollTypeVertical, XIScrollFlagNoEmulation, 1, 3, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XIScrollClassInfo scroll{};
+    scroll.type = XIScrollClass;
+    scroll.number = 3;
+    scroll.scroll_type = c.type;
+    scroll.increment = c.increment;
+    scroll.flags = c.flags;
+    XIAnyClassInfo* classes[] = {reinterpret_cast<XIAnyClassInfo*>(&scroll)};
+    XIDeviceInfo device{};
+    device.classes = classes;
+    device.num_classes = 1;
+
+    unsigned char mask[1] = {};
+    XISetMask(mask, c.valuator);
+    double value = c.value;
+    XIRawEvent event{};
+    event.valuators.mask_len = sizeof mask;
+    event.valuators.mask = mask;
+    event.raw_values = &value;
+    EXPECT_DOUBLE_EQ(dinput::x11::RawScroll(event, dinput::x11::AxesOf(device)), c.notches);
+  }
+}
+
 TEST(ToScreenTest, SpreadsAnAbsoluteAxisRangeOverTheScreen) {
   struct Case {
     const char* name;

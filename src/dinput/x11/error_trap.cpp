@@ -6,23 +6,29 @@ namespace {
 // Traps do not nest: every request of ours that can fail is made inside exactly one.
 ErrorTrap* active = nullptr;
 
+// Waits for the server's answer to everything sent so far. X answers in order: once the last
+// request has had its reply, every error before it has come, and there is nothing to wait for.
+void CatchUp(Display* display) {
+  if (LastKnownRequestProcessed(display) != NextRequest(display) - 1) XSync(display, False);
+}
+
 }  // namespace
 
 ErrorTrap::ErrorTrap(Display* display) : display_(display), previousHandler_(nullptr) {
   // Errors of what was sent before belong to the handler that was in place.
-  XSync(display_, False);
+  CatchUp(display_);
   active = this;
   previousHandler_ = XSetErrorHandler(&ErrorTrap::Record);
 }
 
 ErrorTrap::~ErrorTrap() {
-  XSync(display_, False);
+  CatchUp(display_);
   XSetErrorHandler(previousHandler_);
   active = nullptr;
 }
 
 bool ErrorTrap::Failed() {
-  XSync(display_, False);
+  CatchUp(display_);
   return failed_;
 }
 

@@ -33,7 +33,11 @@ int ButtonIndex(unsigned xButton) {
 LONG MouseInput::Axis::TakeWhole() {
   constexpr double kLowest = std::numeric_limits<LONG>::min();
   constexpr double kHighest = std::numeric_limits<LONG>::max();
-  const double whole = std::trunc(std::clamp(sum, kLowest, kHighest));
+  // A sum whole but for the rounding of the parts it was made of (a tenth of a notch is no
+  // exact double) counts as whole.
+  constexpr double kRounding = 1e-6;
+  const double clamped = std::clamp(sum, kLowest, kHighest);
+  const double whole = std::trunc(clamped + (clamped < 0 ? -kRounding : kRounding));
   sum -= whole;
   return static_cast<LONG>(whole);
 }
@@ -51,9 +55,7 @@ void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
   if (xButton == 4 || xButton == 5) {
     // A notch is a press; its release carries nothing.
     if (!pressed) return;
-    const LONG z = xButton == 4 ? kWheelNotch : -kWheelNotch;
-    stateZ_ += z;
-    events_.Push(DIMOFS_Z, static_cast<DWORD>(z), timeStamp);
+    Scroll(xButton == 4 ? 1 : -1, timeStamp);
     return;
   }
   // A button the format has no object for is neither in the state nor among the events.
@@ -63,14 +65,19 @@ void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
   events_.Push(DIMOFS_BUTTON0 + static_cast<DWORD>(index), pressed ? kDown : 0, timeStamp);
 }
 
+void MouseInput::Scroll(double notches, DWORD timeStamp) {
+  stateZ_.sum += notches * kWheelNotch;
+  eventZ_.sum += notches * kWheelNotch;
+  if (const LONG z = eventZ_.TakeWhole()) events_.Push(DIMOFS_Z, static_cast<DWORD>(z), timeStamp);
+}
+
 void MouseInput::Held(unsigned xButton) {
   const int index = ButtonIndex(xButton);
   if (index >= 0 && index < kFormatButtons) down_[index] = true;
 }
 
 void MouseInput::Reset() {
-  stateX_ = stateY_ = eventX_ = eventY_ = Axis{};
-  stateZ_ = 0;
+  stateX_ = stateY_ = stateZ_ = eventX_ = eventY_ = eventZ_ = Axis{};
   std::fill(std::begin(down_), std::end(down_), false);
   events_.Clear();
 }
@@ -78,8 +85,7 @@ void MouseInput::Reset() {
 void MouseInput::TakeState(DIMOUSESTATE2& state) {
   state.lX = stateX_.TakeWhole();
   state.lY = stateY_.TakeWhole();
-  state.lZ = stateZ_;
-  stateZ_ = 0;
+  state.lZ = stateZ_.TakeWhole();
   for (int i = 0; i < kFormatButtons; ++i) state.rgbButtons[i] = down_[i] ? kDown : 0;
 }
 

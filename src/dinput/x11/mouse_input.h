@@ -1,7 +1,8 @@
 // The mouse's input in DirectInput's terms, fed from raw X input: X and Y are relative motion
 // summed since the previous read, Z is 120 per wheel notch (X buttons 4 away from the user and
-// 5 toward), and the buttons are left, right, middle and the two side buttons (X 8 and 9).
-// Kept both as a state to read and, when the buffer has room, as events.
+// 5 toward, or a smooth-scrolling device's notches and parts of one), and the buttons are left,
+// right, middle and the two side buttons (X 8 and 9). Kept both as a state to read and, when the
+// buffer has room, as events.
 #pragma once
 
 #include "dinput/dinput8.h"
@@ -18,6 +19,8 @@ class MouseInput {
  public:
   void Motion(double dx, double dy, DWORD timeStamp);
   void Button(unsigned xButton, bool pressed, DWORD timeStamp);
+  // Scrolling away from the user, in notches and parts of one.
+  void Scroll(double notches, DWORD timeStamp);
 
   // A button found down when the device is acquired: in the state, not among the events.
   void Held(unsigned xButton);
@@ -36,9 +39,8 @@ class MouseInput {
     double sum = 0;
     LONG TakeWhole();
   };
-  Axis stateX_, stateY_;
-  LONG stateZ_ = 0;
-  Axis eventX_, eventY_;
+  Axis stateX_, stateY_, stateZ_;
+  Axis eventX_, eventY_, eventZ_;
   bool down_[kFormatButtons] = {};
   EventBuffer events_;
 };

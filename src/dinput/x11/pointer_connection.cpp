@@ -1,5 +1,6 @@
 #include "dinput/x11/pointer_connection.h"
 
+#include <X11/Xatom.h>
 #include <X11/extensions/XInput2.h>
 
 #include <new>
@@ -103,6 +104,7 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
   PointerState state{false, 0, 0, 0};
   int pointer = 0;
   if (!XIGetClientPointer(display_, None, &pointer)) return state;
+  state.buttons = PhysicalButtons(pointer);
   ErrorTrap trap(display_);
   // Down from the root through the windows under the pointer, the topmost at each level.
   for (Window at = DefaultRootWindow(display_), child = None; at != None; at = child) {
@@ -117,15 +119,32 @@ PointerConnection::PointerState PointerConnection::Pointer(Window window) {
     if (at == DefaultRootWindow(display_)) {
       state.x = rootX;
       state.y = rootY;
-      for (int button = 1; button < 32 && button < buttons.mask_len * 8; ++button)
-        if (XIMaskIsSet(buttons.mask, button)) state.buttons |= 1u << button;
     }
     if (buttons.mask) XFree(buttons.mask);
-    // The root answers for position and buttons; the way down is only for `inside`.
+    // The root answers for the position; the way down is only for `inside`.
     if (!onScreen || trap.Failed() || window == None) break;
     if (at == window) state.inside = true;
   }
   return state;
+}
+
+// The pointer's buttons as the raw events number them. XIQueryPointer's are the user's mapping
+// of them (a left-handed mapping swaps 1 and 3); the device's own record is not.
+unsigned PointerConnection::PhysicalButtons(int pointer) {
+  unsigned down = 0;
+  ErrorTrap trap(display_);
+  int count = 0;
+  XIDeviceInfo* info = XIQueryDevice(display_, pointer, &count);
+  for (int i = 0; i < count; ++i) {
+    for (int c = 0; c < info[i].num_classes; ++c) {
+      if (info[i].classes[c]->type != XIButtonClass) continue;
+      const auto& buttons = *reinterpret_cast<const XIButtonClassInfo*>(info[i].classes[c]);
+      for (int button = 1; button < 32 && button < buttons.state.mask_len * 8; ++button)
+        if (XIMaskIsSet(buttons.state.mask, button)) down |= 1u << button;
+    }
+  }
+  if (info) XIFreeDeviceInfo(info);
+  return down;
 }
 
 bool PointerConnection::GrabPointer(Window window) {
@@ -138,12 +157,37 @@ bool PointerConnection::GrabPointer(Window window) {
   const int status = XGrabPointer(display_, window, False, 0, GrabModeAsync, GrabModeAsync, window,
                                   blank_, CurrentTime);
   // A failed request also reads as GrabSuccess: the trap tells.
-  return !trap.Failed() && status == GrabSuccess;
+  const bool grabbed = !trap.Failed() && status == GrabSuccess;
+  if (grabbed) confinedTo_ = window;
+  return grabbed;
 }
 
 void PointerConnection::UngrabPointer() {
   XUngrabPointer(display_, CurrentTime);
   XFlush(display_);
+  confinedTo_ = None;
+}
+
+std::optional<PointerMotion::Box> PointerConnection::Confinement(
+    const PointerMotion::Point& origin) {
+  if (confinedTo_ == None) return std::nullopt;
+  // For a window that has just gone.
+  ErrorTrap trap(display_);
+  Window root = None;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display_, confinedTo_, &root, &x, &y, &width, &height, &border, &depth) ||
+      trap.Failed())
+    return std::nullopt;
+  return PointerMotion::Box{origin.x, origin.y, origin.x + width - 1, origin.y + height - 1};
+}
+
+// Another client's attempt to grab the pointer, although it fails, lifts the confinement of our
+// grab (the X server does so), and nothing tells us: a pointer found outside the window is
+// confined again, which brings it back inside.
+void PointerConnection::KeepConfined(const std::optional<PointerMotion::Box>& box,
+                                     const PointerMotion::Point& pointer) {
+  if (box && box->Clamp(pointer) != pointer) GrabPointer(confinedTo_);
 }
 
 void PointerConnection::SelectRawInput(bool selected) {
@@ -160,13 +204,10 @@ void PointerConnection::SelectRawInput(bool selected) {
   XIEventMask masks[] = {{XIAllMasterDevices, sizeof raw, raw},
                          {XIAllDevices, sizeof devices, devices}};
   XISelectEvents(display_, DefaultRootWindow(display_), masks, 2);
-  axes_.clear();
+  sources_.clear();
   rawSelected_ = selected;
+  motion_.Start();
   SelectDeviceMotion(selected);
-  if (selected) {
-    const PointerState pointer = Pointer(None);
-    motion_.Start(pointer.x, pointer.y);
-  }
   XSync(display_, False);
 }
 
@@ -177,16 +218,30 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
   unsigned char none[XIMaskLen(XI_Motion)] = {};
   for (const int device : motionSelected_) masks.push_back({device, sizeof none, none});
   motionSelected_.clear();
+  masterOf_.clear();
+  // The pointer our grab takes, and whose place each read asks; only another client's
+  // XISetClientPointer changes it.
+  if (!selected || !XIGetClientPointer(display_, None, &clientPointer_)) clientPointer_ = 0;
   unsigned char motion[XIMaskLen(XI_Motion)] = {};
   XISetMask(motion, XI_Motion);
+  std::vector<int> masters;
   int count = 0;
   XIDeviceInfo* info = selected ? XIQueryDevice(display_, XIAllDevices, &count) : nullptr;
   for (int i = 0; i < count; ++i) {
+    if (info[i].use == XIMasterPointer) masters.push_back(info[i].deviceid);
     if (info[i].use != XISlavePointer || !info[i].enabled) continue;
     motionSelected_.push_back(info[i].deviceid);
+    masterOf_[info[i].deviceid] = info[i].attachment;
     masks.push_back({info[i].deviceid, sizeof motion, motion});
   }
   if (info) XIFreeDeviceInfo(info);
+  // A pointer already known is where its last event put it: asked now, it could already be
+  // past motion still on its way to us.
+  motion_.KeepOnly(masters);
+  for (const int pointer : masters) {
+    double x, y;
+    if (!motion_.Knows(pointer) && PointerAt(pointer, x, y)) motion_.Place(pointer, x, y);
+  }
   if (masks.empty()) return;
   // A device may go between the question and the selection.
   ErrorTrap trap(display_);
@@ -194,12 +249,50 @@ void PointerConnection::SelectDeviceMotion(bool selected) {
                  static_cast<int>(masks.size()));
 }
 
+bool PointerConnection::PointerAt(int pointer, double& x, double& y) {
+  PointerPlace place;
+  if (!PointerAt(pointer, DefaultRootWindow(display_), place, nullptr)) return false;
+  x = place.x;
+  y = place.y;
+  return true;
+}
+
+bool PointerConnection::PointerAt(int pointer, Window window, PointerPlace& place, int* before) {
+  // For the BadDevice of a pointer that has just gone, or the BadWindow of a window.
+  ErrorTrap trap(display_);
+  Window root = None, child = None;
+  XIButtonState buttons{};
+  XIModifierState modifiers{};
+  XIGroupState group{};
+  const bool onScreen =
+      XIQueryPointer(display_, pointer, window, &root, &child, &place.x, &place.y, &place.windowX,
+                     &place.windowY, &buttons, &modifiers, &group);
+  if (buttons.mask) XFree(buttons.mask);
+  // The events that came before the answer, and not those a later round trip brings.
+  if (before) *before = XEventsQueued(display_, QueuedAlready);
+  return onScreen && !trap.Failed();
+}
+
 bool PointerConnection::Drain(MouseInput* input) {
   // One round trip, so that a read counts everything the server has handled before it,
-  // including input another client has just injected.
-  XSync(display_, False);
+  // including input another client has just injected. It asks where the pointer is: while we
+  // hold it, a warp moves it without a word to us.
+  // Asked of the window the pointer is confined to, the answer also tells where that is.
+  const Window relativeTo = confinedTo_ != None ? confinedTo_ : DefaultRootWindow(display_);
+  PointerPlace place;
+  int queued = 0;
+  const bool located =
+      rawSelected_ && clientPointer_ != 0 && PointerAt(clientPointer_, relativeTo, place, &queued);
+  if (!located) {
+    XSync(display_, False);
+    queued = XEventsQueued(display_, QueuedAlready);
+  }
+  const std::optional<PointerMotion::Box> confinement =
+      located ? Confinement({place.x - place.windowX, place.y - place.windowY}) : std::nullopt;
+  const Screen* screen = DefaultScreenOfDisplay(display_);
+  motion_.Bound({0, 0, WidthOfScreen(screen) - 1.0, HeightOfScreen(screen) - 1.0}, confinement);
   bool lost = false;
-  for (int queued = XEventsQueued(display_, QueuedAlready); queued > 0; --queued) {
+  for (; queued > 0; --queued) {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == GenericEvent) {
@@ -215,6 +308,10 @@ bool PointerConnection::Drain(MouseInput* input) {
     }
   }
   motion_.Flush(input);
+  if (located) {
+    motion_.Place(clientPointer_, place.x, place.y);
+    KeepConfined(confinement, {place.x, place.y});
+  }
   if (devicesChanged_ && rawSelected_) SelectDeviceMotion(true);
   devicesChanged_ = false;
   return lost;
@@ -222,7 +319,7 @@ bool PointerConnection::Drain(MouseInput* input) {
 
 void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* input) {
   if (cookie.evtype == XI_HierarchyChanged || cookie.evtype == XI_DeviceChanged) {
-    axes_.clear();
+    sources_.clear();
     devicesChanged_ = true;
     return;
   }
@@ -231,23 +328,32 @@ void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* in
     const auto& event = *static_cast<const XIDeviceEvent*>(cookie.data);
     // A master's motion repeats its slave's.
     if (event.deviceid != event.sourceid) return;
+    const auto master = masterOf_.find(event.deviceid);
+    if (master == masterOf_.end()) return;
     Position reached = Reached(event);
-    const Axes& axes = AxesOf(event.deviceid);
+    const Axes& axes = SourceOf(event.deviceid).axes;
     reached.x = ToScreen(axes, 0, reached.x, DisplayWidth(display_, DefaultScreen(display_)));
     reached.y = ToScreen(axes, 1, reached.y, DisplayHeight(display_, DefaultScreen(display_)));
-    motion_.Moved(event.deviceid, event.time, reached, input);
+    motion_.Moved(master->second, event.deviceid, event.time, reached, input);
     return;
   }
   const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
   switch (cookie.evtype) {
     case XI_RawMotion: {
+      const Source& source = SourceOf(raw.sourceid);
+      if (const double notches = RawScroll(raw, source.axes)) {
+        motion_.Flush(input);
+        input->Scroll(notches, static_cast<DWORD>(raw.time));
+      }
       Motion motion;
       if (RawMotion(raw, motion))
-        motion_.Raw(raw.sourceid, raw.time, motion, AxesOf(raw.sourceid).absolute, input);
+        motion_.Raw(raw.deviceid, raw.sourceid, raw.time, motion, Applied(raw), source.kind, input);
       break;
     }
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
+      // The server's buttons made up from a scroll valuator, which is read itself.
+      if ((raw.flags & XIPointerEmulated) && (raw.detail == 4 || raw.detail == 5)) break;
       motion_.Flush(input);
       input->Button(static_cast<unsigned>(raw.detail), cookie.evtype == XI_RawButtonPress,
                     static_cast<DWORD>(raw.time));
@@ -255,23 +361,43 @@ void PointerConnection::Handle(const XGenericEventCookie& cookie, MouseInput* in
   }
 }
 
-const Axes& PointerConnection::AxesOf(int device) {
-  auto known = axes_.find(device);
-  if (known != axes_.end()) return known->second;
+const PointerConnection::Source& PointerConnection::SourceOf(int device) {
+  auto known = sources_.find(device);
+  if (known != sources_.end()) return known->second;
   // A device that has gone before it could be asked about counts as giving positions: its
   // raw motion is left out.
-  Axes axes;
-  axes.absolute = true;
+  Source source{{}, MotionKind::Position};
+  source.axes.absolute = true;
   {
     // For the BadDevice of a device that has gone; it leaves no answer.
     ErrorTrap trap(display_);
     int count = 0;
     if (XIDeviceInfo* info = XIQueryDevice(display_, device, &count)) {
-      if (count == 1) axes = x11::AxesOf(info[0]);
+      if (count == 1) {
+        source.axes = x11::AxesOf(info[0]);
+        source.kind = source.axes.absolute    ? MotionKind::Position
+                      : IsXTestDevice(device) ? MotionKind::Either
+                                              : MotionKind::Movement;
+      }
       XIFreeDeviceInfo(info);
     }
   }
-  return axes_[device] = axes;
+  return sources_[device] = source;
+}
+
+// The server marks its XTest devices with this property, and no client can change it.
+bool PointerConnection::IsXTestDevice(int device) {
+  const Atom property = XInternAtom(display_, "XTEST Device", True);
+  if (property == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* value = nullptr;
+  const bool read = XIGetProperty(display_, device, property, 0, 1, False, XA_INTEGER, &type,
+                                  &format, &items, &after, &value) == Success;
+  const bool xtest = read && type == XA_INTEGER && format == 8 && items == 1 && value[0] != 0;
+  if (value) XFree(value);
+  return xtest;
 }
 
 }  // namespace dinput::x11

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dinput/x11/mouse_input.h"
@@ -34,7 +35,7 @@ class PointerConnection {
 
   struct PointerState {
     bool inside;       // over the window or a window inside it, on top
-    unsigned buttons;  // bit n set while X button n is down
+    unsigned buttons;  // bit n set while X button n is down, numbered before the user's mapping
     double x, y;       // on the screen
   };
   PointerState Pointer(Window window);
@@ -53,9 +54,28 @@ class PointerConnection {
  private:
   PointerConnection(Display* display, int extension);
   void Handle(const XGenericEventCookie& cookie, MouseInput* input);
-  const Axes& AxesOf(int device);
-  // The device events of every pointer device, which tell where it has put the pointer.
+  // What the server says of a device that sends raw motion.
+  struct Source {
+    Axes axes;
+    MotionKind kind;
+  };
+  const Source& SourceOf(int device);
+  bool IsXTestDevice(int device);
+  // The device events of every pointer device, which tell where it has put the pointer; and
+  // where each master pointer not known yet is.
   void SelectDeviceMotion(bool selected);
+  unsigned PhysicalButtons(int pointer);
+  bool PointerAt(int pointer, double& x, double& y);
+  struct PointerPlace {
+    double x = 0, y = 0;              // on the screen
+    double windowX = 0, windowY = 0;  // from the window asked about
+  };
+  // `before`, when given, counts the events queued ahead of the answer.
+  bool PointerAt(int pointer, Window window, PointerPlace& place, int* before);
+  // Where our grab confines the pointer, while we hold one, the window's corner being `origin`.
+  std::optional<PointerMotion::Box> Confinement(const PointerMotion::Point& origin);
+  void KeepConfined(const std::optional<PointerMotion::Box>& box,
+                    const PointerMotion::Point& pointer);
   // Whether `outer` is `inner` or one of its ancestors.
   bool Contains(Window outer, Window inner);
 
@@ -64,8 +84,11 @@ class PointerConnection {
   Window watched_ = None;
   ::x11::TKeyboardFocus focus_;
   Cursor blank_ = None;
-  std::map<int, Axes> axes_;  // by device id, asked once while the devices stay the same
+  Window confinedTo_ = None;
+  int clientPointer_ = 0;
+  std::map<int, Source> sources_;  // by device id, asked once while the devices stay the same
   std::vector<int> motionSelected_;
+  std::map<int, int> masterOf_;  // of each pointer device whose motion is selected
   bool rawSelected_ = false;
   bool devicesChanged_ = false;
   PointerMotion motion_;

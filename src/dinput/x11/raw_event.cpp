@@ -15,11 +15,14 @@ bool RawMotion(const XIRawEvent& event, Motion& motion) {
   return moved;
 }
 
-Position Reached(const XIDeviceEvent& event) {
+namespace {
+
+Position XAndY(const XIValuatorState& valuators) {
   Position position;
-  const double* value = event.valuators.values;
-  for (int valuator = 0; valuator < event.valuators.mask_len * 8; ++valuator) {
-    if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
+  // One value per valuator set in the mask, in valuator order.
+  const double* value = valuators.values;
+  for (int valuator = 0; valuator < valuators.mask_len * 8; ++valuator) {
+    if (!XIMaskIsSet(valuators.mask, valuator)) continue;
     if (valuator == 0) {
       position.hasX = true;
       position.x = *value;
@@ -34,10 +37,42 @@ Position Reached(const XIDeviceEvent& event) {
   return position;
 }
 
+}  // namespace
+
+double RawScroll(const XIRawEvent& event, const Axes& axes) {
+  if (axes.scrollValuator < 0 || axes.scrollIncrement == 0) return 0;
+  const double* value = event.raw_values;
+  for (int valuator = 0; valuator < event.valuators.mask_len * 8; ++valuator) {
+    if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
+    // The valuator grows toward the user, as button 5 scrolls.
+    if (valuator == axes.scrollValuator) return -*value / axes.scrollIncrement;
+    ++value;
+  }
+  return 0;
+}
+
+Position Applied(const XIRawEvent& event) {
+  return XAndY(event.valuators);
+}
+
+Position Reached(const XIDeviceEvent& event) {
+  return XAndY(event.valuators);
+}
+
 Axes AxesOf(const XIDeviceInfo& device) {
   Axes axes;
   axes.absolute = MovesAbsolutely(device);
   for (int i = 0; i < device.num_classes; ++i) {
+    if (device.classes[i]->type == XIScrollClass) {
+      const auto* scroll = reinterpret_cast<const XIScrollClassInfo*>(device.classes[i]);
+      // A valuator the server makes no buttons from comes with the device's own buttons, which
+      // are read instead.
+      if (scroll->scroll_type == XIScrollTypeVertical &&
+          !(scroll->flags & XIScrollFlagNoEmulation)) {
+        axes.scrollValuator = scroll->number;
+        axes.scrollIncrement = scroll->increment;
+      }
+    }
     if (device.classes[i]->type != XIValuatorClass) continue;
     const auto* valuator = reinterpret_cast<const XIValuatorClassInfo*>(device.classes[i]);
     if (valuator->number > 1) continue;

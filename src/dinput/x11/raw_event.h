@@ -23,17 +23,28 @@ struct Position {
 // transformation the server applies), or false when the event moves neither.
 bool RawMotion(const XIRawEvent& event, Motion& motion);
 
+// The X and Y values the server applied to the pointer for a raw motion: for movement the
+// amount after its transformation and acceleration, for a position the place.
+Position Applied(const XIRawEvent& event);
+
 // Where a device event says the device has put the pointer: its X and Y valuators, in the
 // device's own coordinates.
 Position Reached(const XIDeviceEvent& event);
 
-// A device's X and Y axes: whether they are absolute, and the range each spans.
+// A device's X and Y axes: whether they are absolute, and the range each spans; and its
+// vertical scroll valuator, whose buttons 4 and 5 the server makes up from it.
 struct Axes {
   bool absolute = false;
   double min[2] = {0, 0};
-  double max[2] = {-1, -1};  // below min: no range, the device counts in screen pixels
+  double max[2] = {-1, -1};    // below min: no range, the device counts in screen pixels
+  int scrollValuator = -1;     // none
+  double scrollIncrement = 0;  // the valuator's change for one notch, negative when inverted
 };
 Axes AxesOf(const XIDeviceInfo& device);
+
+// How far, in notches away from the user, a raw motion scrolls on the device's vertical scroll
+// valuator; 0 when it does not. A smooth-scrolling device moves by parts of a notch.
+double RawScroll(const XIRawEvent& event, const Axes& axes);
 
 // A device coordinate on an axis as a screen pixel: an axis with a range is spread over the
 // screen as the server spreads it.
