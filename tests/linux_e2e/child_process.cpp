@@ -39,7 +39,11 @@ void ReadInto(int& fd, std::string& into) {
     close(STDOUT_FILENO);
   else
     dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
+  if (output == TStandardOutput::PipeWithoutErrors)
+    close(STDERR_FILENO);
+  else
+    dup2(err, STDERR_FILENO);
+  if (output == TStandardOutput::PipeWithoutInput) close(STDIN_FILENO);
   for (const std::string& setting : environment) {
     const std::size_t equals = setting.find('=');
     const std::string name = setting.substr(0, equals);

@@ -15,6 +15,9 @@ enum class TStandardOutput {
   Closed,      // no descriptor 1 at all
   ReaderGone,  // a pipe whose reading end is closed before the program starts
   Unread,      // a pipe of the smallest size the system gives, which the test reads only by hand
+  // A pipe read back, as Pipe, with no descriptor 0, or 2, at all.
+  PipeWithoutInput,
+  PipeWithoutErrors,
 };
 
 class TChildProcess {
