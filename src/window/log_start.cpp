@@ -25,8 +25,7 @@ bool StartLog(EventLog& log, TLogWriter& writer, const char* path,
       return true;
     }
     return ui::TApplication::ReportStartupProblem(
-        "velmo: the system gives no thread to write "
-        "the log on");
+        "velmo: the system gives no thread to write the log on");
   }
   ui::TText problem;
   if (toStandardOutput) {

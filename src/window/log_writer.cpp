@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 // Held by the window's side and by the writer's thread, and freed by whichever lets go last: a
 // thread stuck in a write to a reader that takes nothing outlives the program's wait for it.
 struct TLogWriter::TShared {
-  explicit TShared(log_thread::TSync& s) : sync(s) {}
+  explicit TShared(log_thread::TSync& lockAndSignal) : sync(lockAndSignal) {}
   ~TShared() { log_thread::DestroySync(&sync); }
 
   log_thread::TSync& sync;
