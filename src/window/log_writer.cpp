@@ -155,10 +155,16 @@ void TLogWriter::Finish() {
   log_thread::Unlock(shared.sync);
   log_thread::Wake(shared.sync);
   if (!log_thread::JoinThread(writer_, kFinishMilliseconds)) {
-    ui::TText message = ReportStart(shared);
-    message.Append("its reader had not taken the last lines a second after the window closed"sv);
-    // Also keeps a write that fails from now on from starting a report nobody waits for.
-    Stop(shared, std::move(message));
+    log_thread::Lock(shared.sync);
+    // With nothing queued the writer is on its way out, and writes nothing more.
+    const bool linesLeft = !shared.queue.Oldest().empty();
+    log_thread::Unlock(shared.sync);
+    if (linesLeft) {
+      ui::TText message = ReportStart(shared);
+      message.Append("its reader had not taken the last lines a second after the window closed"sv);
+      // Also keeps a write that fails from now on from starting a report nobody waits for.
+      Stop(shared, std::move(message));
+    }
   }
   log_thread::Lock(shared.sync);
   log_thread::TThread* reporter = shared.reporter;
