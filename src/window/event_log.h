@@ -20,7 +20,7 @@ class EventLog {
   using Clock = std::uint64_t (*)();
   static std::uint64_t SteadyMilliseconds();
 
-  // The time is counted from here. Records nothing until it has an output.
+  // The time is counted from here. Records nothing until it has a writer.
   explicit EventLog(Clock clock = &SteadyMilliseconds);
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
