@@ -5,22 +5,31 @@
 namespace velmo {
 
 bool TLogQueue::Push(std::string_view line) {
-  if (line.size() > kCapacity - size_) return false;
-  const std::size_t end = (start_ + size_) % kCapacity;
-  const std::size_t first = line.size() < kCapacity - end ? line.size() : kCapacity - end;
-  std::memcpy(bytes_ + end, line.data(), first);
-  std::memcpy(bytes_, line.data() + first, line.size() - first);
-  size_ += line.size();
+  if (!wrapped_ && line.size() > kCapacity - end_) {
+    if (line.size() > start_) return false;
+    wrap_ = end_;
+    end_ = 0;
+    wrapped_ = true;
+  } else if (wrapped_ && line.size() > start_ - end_) {
+    return false;
+  }
+  std::memcpy(bytes_ + end_, line.data(), line.size());
+  end_ += line.size();
   return true;
 }
 
 std::string_view TLogQueue::Oldest() const {
-  return {bytes_ + start_, size_ < kCapacity - start_ ? size_ : kCapacity - start_};
+  return {bytes_ + start_, (wrapped_ ? wrap_ : end_) - start_};
 }
 
 void TLogQueue::Drop(std::size_t count) {
-  start_ = (start_ + count) % kCapacity;
-  size_ -= count;
+  start_ += count;
+  if (wrapped_ && start_ == wrap_) {
+    start_ = 0;
+    wrapped_ = false;
+  }
+  // Empty: the next lines start at the ring's start, with all of it before them.
+  if (!wrapped_ && start_ == end_) start_ = end_ = 0;
 }
 
 }  // namespace velmo

@@ -39,22 +39,27 @@ TEST(LogQueueTest, TakesWholeLinesUpToItsCapacityAndNoByteMore) {
   }
 }
 
-// A line that runs past the ring's end comes out in order, in two pieces, and the room it
-// leaves is used again.
-TEST(LogQueueTest, KeepsTheOrderAcrossTheRingsEnd) {
+// A line that would run past the ring's end goes to its start, whole, once the writer has freed
+// room there; the lines come out in order, each in one piece.
+TEST(LogQueueTest, PutsALineThatWouldRunPastTheEndAtTheStart) {
   TLogQueue queue;
   ASSERT_TRUE(queue.Push(std::string(TLogQueue::kCapacity - 4, 'a')));
-  queue.Drop(TLogQueue::kCapacity - 6);
+  // No room at the start yet.
+  EXPECT_FALSE(queue.Push("0123456789"));
+  queue.Drop(TLogQueue::kCapacity - 14);
   ASSERT_TRUE(queue.Push("0123456789"));
-  EXPECT_EQ(queue.Oldest(), "aa0123");
+  EXPECT_EQ(queue.Oldest(), std::string(10, 'a'));
+  // The room left at the start, between the new line and the oldest bytes.
+  EXPECT_FALSE(queue.Push(std::string(TLogQueue::kCapacity - 23, 'x')));
+  ASSERT_TRUE(queue.Push(std::string(TLogQueue::kCapacity - 24, 'b')));
+  queue.Drop(4);
+  EXPECT_EQ(queue.Oldest(), std::string(6, 'a'));
+  queue.Drop(6);
+  EXPECT_EQ(queue.Oldest(), "0123456789" + std::string(TLogQueue::kCapacity - 24, 'b'));
   queue.Drop(3);
-  EXPECT_EQ(queue.Oldest(), "123");
-  queue.Drop(3);
-  EXPECT_EQ(queue.Oldest(), "456789");
-  ASSERT_TRUE(queue.Push(std::string(TLogQueue::kCapacity - 6, 'b')));
-  EXPECT_FALSE(queue.Push("c"));
-  EXPECT_EQ(TakeAll(queue), "456789" + std::string(TLogQueue::kCapacity - 6, 'b'));
-  EXPECT_TRUE(queue.Oldest().empty());
+  EXPECT_EQ(TakeAll(queue), "3456789" + std::string(TLogQueue::kCapacity - 24, 'b'));
+  // Emptied, the whole ring is free again.
+  EXPECT_TRUE(queue.Push(std::string(TLogQueue::kCapacity, 'c')));
 }
 
 }  // namespace
