@@ -27,39 +27,28 @@ std::uint64_t EventLog::SteadyMilliseconds() {
 
 EventLog::EventLog(Clock clock) : clock_(clock), start_(clock()) {}
 
-void EventLog::Start(TLogOutput& output, std::string_view path, Reporter report) {
-  output_ = &output;
-  path_ = path;
-  report_ = report;
+void EventLog::Start(TLogWriter& writer) {
+  writer_ = &writer;
 }
 
 void EventLog::DataChanged(std::string_view text) {
-  if (!output_) return;
+  if (!writer_) return;
   line_.Assign({});
   AppendLogLine(line_, Elapsed(), text);
   WriteLine();
 }
 
 void EventLog::BoxShown(std::string_view caption, std::string_view text) {
-  if (!output_) return;
+  if (!writer_) return;
   line_.Assign({});
   AppendLogLine(line_, Elapsed(), caption, text);
   WriteLine();
 }
 
-// At once and whole: the reader may be watching the file while the program runs, and a program
-// that is killed loses nothing it has written.
+// Whole, as it happens: the reader may be watching the file while the program runs, and a
+// program that is killed loses only what its writer had not yet written.
 void EventLog::WriteLine() {
-  if (output_->Write(line_.View())) return;
-  TLogOutput& failed = *output_;
-  // Ended before the report, which may be a box that runs the program's timers meanwhile.
-  output_ = nullptr;
-  ui::TText message("velmo: cannot write ");
-  AppendLogTarget(message, path_);
-  message.Append(": "sv);
-  failed.AppendError(message);
-  message.Append("; the log stops here"sv);
-  report_(message.View());
+  if (!writer_->Add(line_.View())) writer_ = nullptr;
 }
 
 std::uint64_t EventLog::Elapsed() const {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ui/text.h"
-#include "window/log_output.h"
+#include "window/log_writer.h"
 
 namespace velmo {
 
@@ -19,19 +19,16 @@ class EventLog {
   // Milliseconds on a clock that never goes back.
   using Clock = std::uint64_t (*)();
   static std::uint64_t SteadyMilliseconds();
-  // Tells the user of a problem in one line.
-  using Reporter = void (*)(std::string_view text);
 
-  // The time is counted from here. Records nothing until it has an output.
+  // The time is counted from here. Records nothing until it has a writer.
   explicit EventLog(Clock clock = &SteadyMilliseconds);
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
-  // From now on the lines go to the output, which must outlive the log; `path` is what the user
-  // called it. The first write that fails is reported and ends the log: the program goes on
-  // without one rather than losing lines here and there, or the user's attention to a message
-  // at every line.
-  void Start(TLogOutput& output, std::string_view path, Reporter report);
+  // From now on the lines go to the writer, which must outlive the log. Once the writer has
+  // stopped, no more are made: the program goes on without a log rather than losing lines here
+  // and there, or the user's attention to a message at every line.
+  void Start(TLogWriter& writer);
 
   void DataChanged(std::string_view text);
   void BoxShown(std::string_view caption, std::string_view text);
@@ -42,9 +39,7 @@ class EventLog {
 
   Clock clock_;
   std::uint64_t start_;
-  TLogOutput* output_ = nullptr;
-  std::string_view path_;
-  Reporter report_ = nullptr;
+  TLogWriter* writer_ = nullptr;
   ui::TText line_;  // kept between lines, so that a line allocates only when it is the longest
 };
 

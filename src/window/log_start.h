@@ -2,13 +2,13 @@
 #pragma once
 
 #include "window/event_log.h"
-#include "window/log_file.h"
+#include "window/log_writer.h"
 #include "window/program_start.h"
 
 namespace velmo {
 
-// Opens the file or standard output at `path` and starts the log on it. A failure is told to
-// the user; returns false when the program must end for it.
-bool StartLog(EventLog& log, TLogFile& file, const char* path, const TStandardStreams& streams);
+// Opens the file or standard output at `path` and starts the log on it through the writer. A
+// failure is told to the user; returns false when the program must end for it.
+bool StartLog(EventLog& log, TLogWriter& writer, const char* path, const TStandardStreams& streams);
 
 }  // namespace velmo

@@ -7,6 +7,7 @@
 #include "window/event_log.h"
 #include "window/log_file.h"
 #include "window/log_start.h"
+#include "window/log_writer.h"
 #include "window/program_start.h"
 #include "window/velmo_form.h"
 
@@ -47,13 +48,14 @@ int RunProgram(std::span<char* const> arguments) {
       break;
   }
 
-  // Outlive the form, which writes to them to its end.
-  TLogFile logFile;
+  // Outlive the form, which writes to them to its end; the writer, last, then waits a bounded time
+  // for its reader to take the lines still queued.
+  TLogWriter logWriter;
   EventLog log;
   // Everything that can stop the start comes before the log, which empties the file it opens.
   ui::TApplication application;
   const dinput::Runtime directInput = dinput::LoadRuntime();
-  if (commandLine.logPath && !StartLog(log, logFile, commandLine.logPath, streams)) return 2;
+  if (commandLine.logPath && !StartLog(log, logWriter, commandLine.logPath, streams)) return 2;
   application.CreateForm<TVelmoForm>(directInput, &log);
   return application.Run();
 }

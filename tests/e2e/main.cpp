@@ -40,6 +40,7 @@ constexpr TArea kAreas[] = {
     {"input_table", e2e::RunInputTableArea},
     {"soak", e2e::RunSoakArea},
     {"command_line", e2e::RunCommandLineArea},
+    {"stalled_log", e2e::RunStalledLogArea},
 };
 
 const TArea* FindArea(std::string_view name) {

@@ -39,7 +39,11 @@ void ReadInto(int& fd, std::string& into) {
     close(STDOUT_FILENO);
   else
     dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
+  if (output == TStandardOutput::PipeWithoutErrors)
+    close(STDERR_FILENO);
+  else
+    dup2(err, STDERR_FILENO);
+  if (output == TStandardOutput::PipeWithoutInput) close(STDIN_FILENO);
   for (const std::string& setting : environment) {
     const std::size_t equals = setting.find('=');
     const std::string name = setting.substr(0, equals);
@@ -76,6 +80,12 @@ TChildProcess::TChildProcess(const std::vector<std::string>& argv,
     close(out[1]);
     throw std::runtime_error("pipe: " + std::string(strerror(errno)));
   }
+  // A page: it fills after a few dozen lines.
+  if (output == TStandardOutput::Unread && fcntl(out[0], F_SETPIPE_SZ, 4096) < 0) {
+    const std::string why = strerror(errno);
+    for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    throw std::runtime_error("F_SETPIPE_SZ: " + why);
+  }
   pid_ = fork();
   if (pid_ == 0) RunChild(argv, environment, out[1], err[1], output);
   close(out[1]);
@@ -89,6 +99,9 @@ TChildProcess::TChildProcess(const std::vector<std::string>& argv,
   }
   if (output == TStandardOutput::ReaderGone) {
     close(out_);
+    out_ = -1;
+  } else if (output == TStandardOutput::Unread) {
+    unread_ = out_;
     out_ = -1;
   } else {
     fcntl(out_, F_SETFL, O_NONBLOCK);
@@ -108,6 +121,7 @@ TChildProcess::~TChildProcess() {
   }
   if (out_ >= 0) close(out_);
   if (err_ >= 0) close(err_);
+  if (unread_ >= 0) close(unread_);
 }
 
 bool TChildProcess::ReadAvailable() {

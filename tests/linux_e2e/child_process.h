@@ -14,6 +14,10 @@ enum class TStandardOutput {
   Pipe,        // read back by the test
   Closed,      // no descriptor 1 at all
   ReaderGone,  // a pipe whose reading end is closed before the program starts
+  Unread,      // a pipe of the smallest size the system gives, which the test reads only by hand
+  // A pipe read back, as Pipe, with no descriptor 0, or 2, at all.
+  PipeWithoutInput,
+  PipeWithoutErrors,
 };
 
 class TChildProcess {
@@ -30,6 +34,8 @@ class TChildProcess {
 
   pid_t Pid() const { return pid_; }
   int OutputFd() const { return out_; }
+  // The reading end of an Unread standard output: left alone by ReadAvailable and the waits.
+  int UnreadFd() const { return unread_; }
   // Reads what the pipes hold now, without blocking; false once standard output has closed.
   bool ReadAvailable();
   const std::string& Output() const { return output_; }
@@ -44,6 +50,7 @@ class TChildProcess {
   pid_t pid_ = -1;
   int out_ = -1;
   int err_ = -1;
+  int unread_ = -1;
   std::string output_;
   std::string errors_;
   std::optional<int> status_;

@@ -26,7 +26,10 @@ TEST_P(InputTableTest, EveryCaseShowsItsLines) {
   const std::vector<TCase> cases = input_table::CasesOf(table, GetParam());
   ASSERT_FALSE(cases.empty());
 
+  // The log's times are milliseconds since the program started, which lies between these two.
+  const long long beforeStart = NowMs();
   TVelmo velmo(server_);
+  const long long shown = NowMs();
   ASSERT_TRUE(ChooseSettings(velmo, {false, true, immediate}));
   velmo.ClickControl("CreateDeviceButton");
   ASSERT_EQ(WaitForDeviceOpen(velmo), "");
@@ -43,11 +46,20 @@ TEST_P(InputTableTest, EveryCaseShowsItsLines) {
       velmo.MoveTo(x, y);
     }
     const std::size_t before = velmo.DataLines().size();
+    const std::size_t logged = velmo.Log().size();
+    const long long sent = NowMs();
     for (const input_table::TInput& input : c.inputs) Inject(velmo, input);
     const input_table::TMatch match = WaitForLines(velmo, c.lines, before);
+    const long long seen = NowMs();
     EXPECT_TRUE(match == input_table::TMatch::Matched)
         << (match == input_table::TMatch::Pending ? "more lines due at the deadline: " : "")
         << DescribeDataLines(velmo, before);
+    // Measured on the test's own clock: a line made after the input was sent and before the test
+    // read it.
+    for (std::size_t k = logged; k < velmo.Log().size(); ++k) {
+      EXPECT_GE(velmo.Log()[k].ms, sent - shown) << "log line " << k;
+      EXPECT_LE(velmo.Log()[k].ms, seen - beforeStart) << "log line " << k;
+    }
     input_table::TrackHeldButtons(c, held);
   }
   // Times in milliseconds since start, in the order the lines were written.

@@ -5,8 +5,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "velmo_steps.h"
 #include "velmo_under_test.h"
@@ -32,9 +35,7 @@ void SendClientMessage(Display* display, Window to, const char* type, const long
 
 // A drag from a window that closes while it is over the program's: the answer to its position
 // is sent to a window that no longer exists, and the server answers that with BadWindow.
-TEST(XFaultsTest, AnXErrorCausedByAnotherClientIsReportedAndSurvived) {
-  TXServer server;
-  TVelmo velmo(server);
+void CauseABadWindow(TVelmo& velmo) {
   Display* display = velmo.XDisplay();
   const Window gone =
       XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
@@ -46,18 +47,62 @@ TEST(XFaultsTest, AnXErrorCausedByAnotherClientIsReportedAndSurvived) {
   SendClientMessage(display, velmo.XWindow(), "XdndPosition",
                     {static_cast<long>(gone), 0, at, CurrentTime,
                      static_cast<long>(XInternAtom(display, "XdndActionCopy", False))});
-  ASSERT_TRUE(velmo.WaitUntil([&] {
-    return velmo.Process().Errors().find("BadWindow") != std::string::npos;
-  })) << "no error was caused: "
-      << velmo.Process().Errors();
-  EXPECT_EQ(CountLines(velmo.Process().Errors()), 1) << velmo.Process().Errors();
+}
 
-  // Still running, and still working.
+// Still running, and still working.
+void CheckStillWorking(TVelmo& velmo) {
   ASSERT_TRUE(ChooseSettings(velmo, {false, true, true}));
   velmo.ClickControl("CreateDeviceButton");
   EXPECT_EQ(WaitForDeviceOpen(velmo), "");
   velmo.ClickControl("ExitButton");
   EXPECT_EQ(velmo.WaitForExit(), 0) << velmo.Process().Errors();
+}
+
+TEST(XFaultsTest, AnXErrorCausedByAnotherClientIsReportedAndSurvived) {
+  TXServer server;
+  TVelmo velmo(server);
+  CauseABadWindow(velmo);
+  ASSERT_TRUE(velmo.WaitUntil([&] {
+    return velmo.Process().Errors().find("BadWindow") != std::string::npos;
+  })) << "no error was caused: "
+      << velmo.Process().Errors();
+  EXPECT_EQ(CountLines(velmo.Process().Errors()), 1) << velmo.Process().Errors();
+  CheckStillWorking(velmo);
+}
+
+// A standard stream the program was started without is /dev/null: no descriptor of the program's
+// own takes its number. Were the X connection descriptor 2, the line about an X error would go
+// into the X protocol stream, and the server would cut the connection.
+TEST(XFaultsTest, AClosedStandardStreamIsDevNullAndAnErrorLineGoesThere) {
+  struct Case {
+    int descriptor;
+    TStandardOutput output;
+    std::vector<std::string> arguments;
+  } const cases[] = {
+      {0, TStandardOutput::PipeWithoutInput, {"--log", "-"}},
+      {1, TStandardOutput::Closed, {}},
+      {2, TStandardOutput::PipeWithoutErrors, {"--log", "-"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("descriptor " + std::to_string(c.descriptor) + " closed");
+    TXServer server;
+    TVelmo velmo(server, c.arguments, c.output);
+    const std::string fd =
+        "/proc/" + std::to_string(velmo.Process().Pid()) + "/fd/" + std::to_string(c.descriptor);
+    char target[256] = {};
+    EXPECT_EQ(
+        std::string(target, std::max<ssize_t>(readlink(fd.c_str(), target, sizeof target - 1), 0)),
+        "/dev/null");
+    CauseABadWindow(velmo);
+    if (c.descriptor != 2) {
+      EXPECT_TRUE(velmo.WaitUntil([&] {
+        return velmo.Process().Errors().find("BadWindow") != std::string::npos;
+      })) << velmo.Process().Errors();
+    }
+    CheckStillWorking(velmo);
+    EXPECT_EQ(CountLines(velmo.Process().Errors()), c.descriptor != 2 ? 1 : 0)
+        << velmo.Process().Errors();
+  }
 }
 
 // With a device open each of the program's connections finds the server gone; the first to find

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <functional>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "window/event_log.h"
 #include "window/log_file.h"
 #include "window/log_line.h"
+#include "window/log_queue.h"
+#include "window/log_writer.h"
 
 namespace {
 
@@ -87,48 +92,136 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// Reports as the writer's threads make them, and a wait for them.
+class TReports {
+ public:
+  void Add(std::string_view text) {
+    std::lock_guard<std::mutex> hold(lock_);
+    made_.emplace_back(text);
+    changed_.notify_all();
+  }
+  std::vector<std::string> Made() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return made_;
+  }
+  bool WaitFor(std::size_t count) {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::seconds(10), [&] { return made_.size() >= count; });
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> hold(lock_);
+    made_.clear();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<std::string> made_;
+};
+
+TReports reports;
+void Report(std::string_view text) {
+  reports.Add(text);
+}
+
+// What an output has been given, kept by the test beyond the output, which the writer owns.
+struct TWritten {
+  std::mutex lock;
+  std::string text;
+  int writes = 0;
+  // While closed, a write waits, as one to a reader that takes nothing.
+  bool gateOpen = true;
+  std::condition_variable gateOpened;
+  bool outputGone = false;
+  std::condition_variable gone;
+
+  std::string Text() {
+    std::lock_guard<std::mutex> hold(lock);
+    return text;
+  }
+  void OpenGate() {
+    std::lock_guard<std::mutex> hold(lock);
+    gateOpen = true;
+    gateOpened.notify_all();
+  }
+  bool WaitUntilText(const std::string& expected) {
+    std::unique_lock<std::mutex> hold(lock);
+    return gateOpened.wait_for(hold, std::chrono::seconds(10), [&] { return text == expected; });
+  }
+  bool WaitUntilOutputGone() {
+    std::unique_lock<std::mutex> hold(lock);
+    return gone.wait_for(hold, std::chrono::seconds(10), [&] { return outputGone; });
+  }
+};
+
 // An output that keeps what it is given, and refuses every write from a chosen one on.
 class TStringOutput final : public velmo::TLogOutput {
  public:
+  explicit TStringOutput(TWritten& written, int failingWrite = 1 << 30)
+      : written_(written), failingWrite_(failingWrite) {}
+  ~TStringOutput() override {
+    std::lock_guard<std::mutex> hold(written_.lock);
+    written_.outputGone = true;
+    written_.gone.notify_all();
+  }
   bool Write(std::string_view bytes) override {
-    ++writes;
-    if (writes >= failingWrite) return false;
-    text += bytes;
+    std::unique_lock<std::mutex> hold(written_.lock);
+    written_.gateOpened.wait(hold, [&] { return written_.gateOpen; });
+    if (++written_.writes >= failingWrite_) return false;
+    written_.text += bytes;
+    written_.gateOpened.notify_all();
     return true;
   }
   void AppendError(ui::TText& message) const override { message.Append("Disk full"); }
 
-  std::string text;
-  int writes = 0;
-  int failingWrite = 1 << 30;
+ private:
+  TWritten& written_;
+  int failingWrite_;
 };
-
-std::vector<std::string> reports;
-// Runs while a report is made, as the program's timers go on behind a box.
-std::function<void()> whileReporting;
-void Report(std::string_view text) {
-  reports.emplace_back(text);
-  if (whileReporting) whileReporting();
-}
 
 class EventLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reports.clear();
-    whileReporting = nullptr;
+    reports.Clear();
     fakeNow = 0;
   }
-  void TearDown() override { whileReporting = nullptr; }
+  void StartWriter(const char* path = "x.log", int failingWrite = 1 << 30) {
+    ASSERT_TRUE(
+        writer.Start(std::make_unique<TStringOutput>(written, failingWrite), path, &Report));
+    log.Start(writer);
+  }
 
+  TWritten written;
+  velmo::TLogWriter writer;
   velmo::EventLog log{&FakeClock};
-  TStringOutput output;
 };
 
 TEST_F(EventLogTest, RecordsNothingBeforeItIsStarted) {
   log.DataChanged("before");
-  log.Start(output, "x.log", &Report);
+  StartWriter();
   log.DataChanged("after");
-  EXPECT_EQ(output.text, "0 data after\n");
+  writer.Finish();
+  EXPECT_EQ(written.Text(), "0 data after\n");
+  EXPECT_TRUE(reports.Made().empty());
+}
+
+TEST_F(EventLogTest, WritesEveryLineInOrderByTheEnd) {
+  StartWriter();
+  std::string expected;
+  // Below what the queue holds, however late the writer's thread runs.
+  for (int k = 0; k < 400; ++k) {
+    fakeNow = static_cast<std::uint64_t>(k);
+    const std::string text = "line " + std::to_string(k);
+    if (k % 2)
+      log.DataChanged(text);
+    else
+      log.BoxShown("Mouse", text + "\r\n");
+    expected += k % 2 ? LogLine(fakeNow, text) : LogLine(fakeNow, "Mouse", text + "\r\n");
+  }
+  ASSERT_LT(expected.size(), velmo::TLogQueue::kCapacity);
+  writer.Finish();
+  EXPECT_EQ(written.Text(), expected);
+  EXPECT_TRUE(reports.Made().empty());
 }
 
 TEST_F(EventLogTest, AFailedWriteIsReportedOnceAndEndsTheLog) {
@@ -141,29 +234,64 @@ TEST_F(EventLogTest, AFailedWriteIsReportedOnceAndEndsTheLog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    reports.clear();
+    reports.Clear();
+    TWritten caseWritten;
+    velmo::TLogWriter caseWriter;
     velmo::EventLog caseLog(&FakeClock);
-    TStringOutput caseOutput;
-    caseOutput.failingWrite = 2;
-    caseLog.Start(caseOutput, c.path, &Report);
+    ASSERT_TRUE(caseWriter.Start(std::make_unique<TStringOutput>(caseWritten, 2), c.path, &Report));
+    caseLog.Start(caseWriter);
     caseLog.DataChanged("kept");
-    // A line logged while the report is up is not tried again, nor reported again.
-    whileReporting = [&] { caseLog.DataChanged("during the report"); };
+    // Written on its own, before the next line is there to go with it.
+    ASSERT_TRUE(caseWritten.WaitUntilText("0 data kept\n"));
     caseLog.BoxShown("Mouse", "refused");
-    whileReporting = nullptr;
+    ASSERT_TRUE(reports.WaitFor(1));
     caseLog.DataChanged("after");
-    EXPECT_EQ(caseOutput.text, "0 data kept\n");
-    EXPECT_EQ(caseOutput.writes, 2);
-    EXPECT_THAT(reports, ::testing::ElementsAre(c.report));
+    caseWriter.Finish();
+    EXPECT_EQ(caseWritten.Text(), "0 data kept\n");
+    EXPECT_EQ(caseWritten.writes, 2);
+    EXPECT_THAT(reports.Made(), ::testing::ElementsAre(c.report));
   }
 }
 
-TEST_F(EventLogTest, WritesEachLineWhole) {
-  log.Start(output, "x.log", &Report);
-  log.DataChanged("one");
-  log.BoxShown("Mouse", "two\r\nlines");
-  EXPECT_EQ(output.writes, 2);
-  EXPECT_EQ(output.text, "0 data one\n0 box Mouse: two\\r\\nlines\n");
+// The window's side never waits on a reader that takes nothing: the queue fills, and the log
+// stops with one report. What it took before is written once the reader goes on.
+TEST_F(EventLogTest, AReaderThatFallsTooFarBehindStopsTheLogWithOneReport) {
+  written.gateOpen = false;
+  StartWriter("-");
+  const std::string line = LogLine(0, "(X= 007, Y= -003, Z= 000)");
+  std::string accepted;
+  for (std::size_t k = 0; k <= velmo::TLogQueue::kCapacity / line.size() + 1; ++k) {
+    if (!writer.Add(line)) break;
+    accepted += line;
+  }
+  // The writer holds the first line, still queued, in its write.
+  EXPECT_GT(accepted.size() + line.size(), velmo::TLogQueue::kCapacity);
+  EXPECT_LE(accepted.size(), velmo::TLogQueue::kCapacity);
+  EXPECT_FALSE(writer.Add(line));
+  ASSERT_TRUE(reports.WaitFor(1));
+  written.OpenGate();
+  writer.Finish();
+  EXPECT_EQ(written.Text(), accepted);
+  EXPECT_THAT(reports.Made(),
+              ::testing::ElementsAre("velmo: cannot write the log to standard output: its reader "
+                                     "fell 16 KiB behind; the log stops here"));
+}
+
+// The end waits a bounded time for a reader that takes nothing, and says the rest is lost. The
+// writer's thread, stuck in its write meanwhile, frees what it holds once the write returns.
+TEST_F(EventLogTest, AnEndWithTheReaderStalledIsBoundedAndReported) {
+  written.gateOpen = false;
+  StartWriter();
+  log.DataChanged("never taken");
+  writer.Finish();
+  EXPECT_THAT(reports.Made(),
+              ::testing::ElementsAre("velmo: cannot write the log file \"x.log\": its reader had "
+                                     "not taken the last lines a second after the window closed; "
+                                     "the log stops here"));
+  written.OpenGate();
+  EXPECT_TRUE(written.WaitUntilOutputGone());
+  EXPECT_EQ(written.Text(), "0 data never taken\n");
+  EXPECT_EQ(reports.Made().size(), 1u);
 }
 
 // The program's file, on the system the tests run on.
@@ -207,13 +335,21 @@ class LoggedFormTest : public VelmoFormTest {
   void SetUp() override {
     fakeNow = 1000;
     log = std::make_unique<velmo::EventLog>(&FakeClock);
-    log->Start(output, "x.log", &Report);
+    ASSERT_TRUE(writer.Start(std::make_unique<TStringOutput>(written), "x.log", &Report));
+    log->Start(writer);
     fakeNow = 1012;
     form = std::make_unique<velmo::TVelmoForm>(world.Runtime(), log.get());
     form->Created();
   }
 
-  TStringOutput output;
+  // What the log wrote, all of it.
+  std::string Written() {
+    writer.Finish();
+    return written.Text();
+  }
+
+  TWritten written;
+  velmo::TLogWriter writer;
   std::unique_ptr<velmo::EventLog> log;
 };
 
@@ -240,7 +376,7 @@ TEST_F(LoggedFormTest, RecordsEveryChangeOfTheDataLineAndEveryBox) {
   PressCreateOrRelease();
   ASSERT_EQ(Record().MessageBoxes.size(), 1u);
 
-  EXPECT_EQ(output.text,
+  EXPECT_EQ(Written(),
             "12 data Device not created. Choose settings and click \"Create Device\" then move "
             "mouse to see results\n"
             "2040 data \n"
@@ -257,10 +393,10 @@ TEST_F(LoggedFormTest, RecordsTheFailureBoxBeforeTheWindowCloses) {
   world.Answer(Call::CreateDevice, dinput::DIERR_DEVICENOTREG);
   PressCreateOrRelease();
   EXPECT_TRUE(form->Destroyed());
-  const std::string& written = output.text;
-  EXPECT_NE(written.find("\n1000 box Mouse: CreateDevice() failed. The sample will now exit.\n"),
+  const std::string text = Written();
+  EXPECT_NE(text.find("\n1000 box Mouse: CreateDevice() failed. The sample will now exit.\n"),
             std::string::npos)
-      << written;
+      << text;
 }
 
 }  // namespace
