@@ -40,6 +40,7 @@ constexpr TArea kAreas[] = {
     {"input_table", e2e::RunInputTableArea},
     {"soak", e2e::RunSoakArea},
     {"command_line", e2e::RunCommandLineArea},
+    {"forged_messages", e2e::RunForgedMessagesArea},
 };
 
 const TArea* FindArea(std::string_view name) {

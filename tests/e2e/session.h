@@ -32,6 +32,7 @@ void RunPlantedDllArea(TSession& session);
 void RunInputTableArea(TSession& session);
 void RunSoakArea(TSession& session);
 void RunCommandLineArea(TSession& session);
+void RunForgedMessagesArea(TSession& session);
 // In the driver's own process: velmo.exe is not used.
 
 }  // namespace e2e
