@@ -126,6 +126,23 @@ void CheckExitHotWithDeviceOpen(TSession& session, const TVelmo& velmo) {
   });
 }
 
+// A right or a middle click on a push button leaves it be, as Windows' own buttons do: it neither
+// ends the program nor opens the device.
+void CheckOtherButtonsPressNothing(TSession& session, const TVelmo& velmo) {
+  const HWND form = velmo.Window();
+  constexpr int kOtherButtons[] = {3, 2};
+  for (const TControlIndex control : {kExitButton, kCreateDeviceButton})
+    for (const int button : kOtherButtons)
+      session.input.Click(CenterOf(ControlOf(form, control)), button);
+  // A left click after them shows once they have been handled: input is taken in order.
+  session.input.Click(CenterOf(ChoiceItem(form, kCooperativeLevelGroup, true)));
+  CheckSettingsShown(session.report, form, {true, true, true},
+                     "right and middle clicks on Exit and Create, then a click on Exclusive");
+  session.report.Check(!velmo.WaitForExit(0),
+                       "the program runs after right and middle clicks on Exit");
+  CheckNoDevice(session.report, form, "right and middle clicks on Create");
+}
+
 }  // namespace
 
 void RunWindowArea(TSession& session) {
@@ -145,6 +162,7 @@ void RunWindowArea(TSession& session) {
   CheckExitHotWhileUnderPointer(session, form, {exit.left - 20, (exit.top + exit.bottom) / 2},
                                 "onto the form, no device");
   CheckExitHotWithDeviceOpen(session, velmo);
+  CheckOtherButtonsPressNothing(session, velmo);
 }
 
 }  // namespace e2e
