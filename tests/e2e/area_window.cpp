@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "data_line_recorder.h"
 #include "data_line_text.h"
 #include "device_steps.h"
 #include "layout_checks.h"
@@ -85,12 +86,30 @@ void ClickEmptyBehaviorBox(TSession& session, const TVelmo& velmo, HWND form) {
                            " with Down, it is on " + Describe(FocusOf(velmo.ThreadId())));
 }
 
+// With a device open, the program takes the watch for the pointer's leave from Wine at the first
+// of the device's ticks after the button has turned hot, which it does once the pointer has
+// hovered on it. A wheel notch, which moves nothing, read on the data line shows such a tick.
+void WaitForTickAfterHot(TSession& session, TDataLineRecorder& ticks, const std::string& what) {
+  ticks.Restart();
+  // Press and release apart: a quick click of the wheel was seen lost.
+  session.input.Run("xdotool mousedown 4");
+  session.input.Run("xdotool mouseup 4");
+  // The moves onto the button may be read in the same tick.
+  const bool read = WaitUntil([&] {
+    for (const std::string& text : ticks.Shown())
+      if (const auto reading = ParseImmediateLine(text); reading && reading->z == 120) return true;
+    return false;
+  });
+  session.report.Check(read, "a tick reads a wheel notch over the hot Exit button, " + what + ": " +
+                                 ticks.Describe());
+}
+
 // The Exit button looks hot while the pointer rests on it and no longer once the pointer has gone
-// to `away`, however seldom the program has the system look for the leave. The pointer rests on
-// the button for a few of the device's ticks first, time for the program to take the watch for
-// the leave from Wine where it does; `whileResting` runs then.
+// to `away`, however seldom the program has the system look for the leave. Given the device's
+// `ticks`, the pointer rests on the button until the program has taken the watch for the leave
+// from Wine; `whileResting` runs then.
 void CheckExitHotWhileUnderPointer(TSession& session, HWND form, POINT away,
-                                   const std::string& what,
+                                   const std::string& what, TDataLineRecorder* ticks = nullptr,
                                    const std::function<void()>& whileResting = {}) {
   const HWND exit = ControlOf(form, kExitButton);
   const auto hot = [&] { return (Ask(exit, BM_GETSTATE) & BST_HOT) != 0; };
@@ -103,7 +122,7 @@ void CheckExitHotWhileUnderPointer(TSession& session, HWND form, POINT away,
   if (!session.report.Check(WaitUntil(hot),
                             "the Exit button is hot with the pointer on it, " + what))
     return;
-  Sleep(300);
+  if (ticks) WaitForTickAfterHot(session, *ticks, what);
   if (whileResting) whileResting();
   session.input.MoveTo(away);
   session.report.Check(WaitUntil([&] { return !hot(); }),
@@ -119,11 +138,13 @@ void CheckExitHotWithDeviceOpen(TSession& session, const TVelmo& velmo) {
   ChooseSettings(session, form, {false, true, true});
   PressDeviceButton(session, velmo, TPress::Keyboard);
   if (!CheckDeviceOpen(session.report, velmo, "Alt+C")) return;
-  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device open");
-  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device released", [&] {
-    PressDeviceButton(session, velmo, TPress::Keyboard);
-    CheckNoDevice(session.report, form, "Enter");
-  });
+  TDataLineRecorder ticks(velmo, session.report);
+  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device open", &ticks);
+  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device released",
+                                &ticks, [&] {
+                                  PressDeviceButton(session, velmo, TPress::Keyboard);
+                                  CheckNoDevice(session.report, form, "Enter");
+                                });
 }
 
 // A right or a middle click on a push button leaves it be, as Windows' own buttons do: it neither
@@ -146,7 +167,7 @@ void CheckOtherButtonsPressNothing(TSession& session, const TVelmo& velmo) {
 }  // namespace
 
 void RunWindowArea(TSession& session) {
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   HWND form = velmo.Window();
   const int dpi = ScreenDpi();
   session.report.Equal(96, dpi, "screen density of this run");
