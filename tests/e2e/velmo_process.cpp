@@ -71,11 +71,12 @@ std::optional<DWORD> TProcess::WaitForExit(int deadlineMs) const {
   return code;
 }
 
-TVelmo::TVelmo(const std::string& exePath, TReport& report, std::string logPath)
+TVelmo::TVelmo(const std::string& exePath, TReport& report, std::string logPath,
+               std::optional<HANDLE> output)
     : logPath_(std::move(logPath)),
       process_(L"\"" + Wide(exePath) + L"\"" +
                    (logPath_.empty() ? L"" : L" --log \"" + Wide(logPath_) + L"\""),
-               std::nullopt, report) {
+               output, report) {
   const auto shown = [&] { return (window_ = MainWindowOf(process_.Id())) != nullptr; };
   if (!WaitUntil(shown)) throw TAbort("the program showed no window");
   QueryPerformanceCounter(&visible_);

@@ -38,9 +38,11 @@ class TProcess {
 
 class TVelmo {
  public:
-  // Starts the program, with --log and this path if one is given, and returns once its main
-  // window is visible; throws TAbort if not. The time that took goes to the report.
-  TVelmo(const std::string& exePath, TReport& report, std::string logPath = {});
+  // Starts the program, with --log and this path if one is given and with this standard output
+  // if one is given, and returns once its main window is visible; throws TAbort if not. The time
+  // that took goes to the report.
+  TVelmo(const std::string& exePath, TReport& report, std::string logPath = {},
+         std::optional<HANDLE> output = std::nullopt);
 
   HWND Window() const { return window_; }
   const std::string& LogPath() const { return logPath_; }
@@ -48,6 +50,7 @@ class TVelmo {
   LARGE_INTEGER Started() const { return process_.Started(); }
   LARGE_INTEGER Visible() const { return visible_; }
   HANDLE Process() const { return process_.Handle(); }
+  DWORD ProcessId() const { return process_.Id(); }
   DWORD ThreadId() const { return threadId_; }
   // Keyboard input reaches the program only while its window is the foreground one.
   bool WaitUntilActive() const;

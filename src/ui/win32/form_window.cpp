@@ -146,6 +146,9 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
         form_.Activated();
       }
       return 0;
+    case WM_TIMER:
+      TimerTicked();
+      break;
     case WM_CLOSE:
       DestroyWindow(Window());
       return 0;
