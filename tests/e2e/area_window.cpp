@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -225,9 +226,12 @@ void ReadPipe(HANDLE pipe, std::string& text) {
 void CheckExitNotLeftHotByLogBox(TSession& session) {
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, nullptr, 0)) throw TAbort("cannot make a pipe");
+  // Closed on every way out, the run's end by TAbort included.
+  std::unique_ptr<void, decltype(&CloseHandle)> reader(readEnd, &CloseHandle),
+      writer(writeEnd, &CloseHandle);
   SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   TVelmo velmo(session.velmoPath, session.report, "-", writeEnd);
-  CloseHandle(writeEnd);
+  writer.reset();
   const HWND form = velmo.Window();
   const HWND exit = ControlOf(form, kExitButton);
   const auto hot = [&] { return (Ask(exit, BM_GETSTATE) & BST_HOT) != 0; };
@@ -249,7 +253,7 @@ void CheckExitNotLeftHotByLogBox(TSession& session) {
                                         "a tick reads a wheel notch over the hot Exit button, "
                                         "the log to a pipe: " +
                                             Quoted(log));
-  CloseHandle(readEnd);
+  reader.reset();
   if (!ready) return;
   session.input.Run("xdotool mousedown 4");
   session.input.Run("xdotool mouseup 4");

@@ -99,8 +99,10 @@ void TDataLineRecorder::TakeLine(const std::string& line) {
   // it; and any line read since the last Restart was written after the label was seen without it.
   const double latestMs = MillisecondsSince(velmo_.Started());
   const std::optional<linux_e2e::TLogLine> parsed = linux_e2e::ParseLogLine(line);
-  if (!report_.Check(parsed.has_value(), "the log's line " + Quoted(line) + " is well formed"))
+  if (!parsed) {
+    report_.Check(false, "the log's line " + Quoted(line) + " is well formed");
     return;
+  }
   // The program counts whole milliseconds from a start it took in whole ones too.
   const bool inBounds =
       parsed->ms + 1 >= earliestMs_ && parsed->ms <= latestMs + 1 && parsed->ms >= lastMs_;
