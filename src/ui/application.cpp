@@ -16,6 +16,10 @@ void TApplication::ReportProblem(std::string_view text) {
   backend::ReportProblem(text);
 }
 
+void TApplication::ShowAnswer(std::string_view text) {
+  backend::ShowAnswer(text);
+}
+
 std::uint64_t TApplication::SteadyMilliseconds() {
   return backend::SteadyMilliseconds();
 }

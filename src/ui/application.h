@@ -20,6 +20,9 @@ class TApplication {
   // Tells the user of a problem that belongs to no window: on Linux one line to standard error,
   // on Windows in a box. The text is UTF-8.
   static void ReportProblem(std::string_view text);
+  // Gives the user what they asked for, in lines that end in LF, where the program has no
+  // standard output to write it to: on Windows in a box, on Linux on standard error.
+  static void ShowAnswer(std::string_view text);
   // Milliseconds on a clock that never goes back, for time stamps.
   static std::uint64_t SteadyMilliseconds();
 

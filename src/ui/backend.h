@@ -39,6 +39,7 @@ namespace backend {
 void InitializeApplication();
 bool ReportStartupProblem(std::string_view text);
 void ReportProblem(std::string_view text);
+void ShowAnswer(std::string_view text);
 // To the standard error stream, if the program has one.
 void WriteError(std::string_view text);
 // Milliseconds on a clock that never goes back, from an origin of the platform's.

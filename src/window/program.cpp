@@ -27,11 +27,15 @@ int RunProgram(std::span<char* const> arguments) {
   switch (commandLine.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version: {
+      const std::string_view answer =
+          commandLine.action == CommandLine::Action::Help ? kUsage : kVersion;
       // Written as the log is, byte for byte: on Windows without the C runtime's streams, which
       // would bring their start-up into the program and make each LF a CR LF.
       TLogFile output;
-      if (output.OpenStandardOutput())
-        output.Write(commandLine.action == CommandLine::Action::Help ? kUsage : kVersion);
+      if (streams.output && output.OpenStandardOutput())
+        output.Write(answer);
+      else
+        ui::TApplication::ShowAnswer(answer);
       return 0;
     }
     case CommandLine::Action::Misuse: {

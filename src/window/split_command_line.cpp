@@ -13,12 +13,15 @@ TSplitCommandLine::TSplitCommandLine(std::string_view line)
     // No argument is longer than the text it came from, and each ends before a blank that the
     // text spends on it or at the text's end: the text's size and one NUL hold them all.
     : chars_(new char[line.size() + 1]), arguments_(new char*[line.size() / 2 + 1]) {
+  // The program's name: past the quote that closes it, if it opens with one, else to a blank.
   std::size_t at = 0;
-  if (at < line.size() && line[at] == '"') {
-    const std::size_t close = line.find('"', 1);
-    at = close == std::string_view::npos ? line.size() : close + 1;
+  if (line.starts_with('"')) {
+    at = 1;
+    while (at < line.size() && line[at++] != '"') {
+    }
+  } else {
+    while (at < line.size() && !IsBlank(line[at])) ++at;
   }
-  while (at < line.size() && !IsBlank(line[at])) ++at;
 
   char* out = chars_.get();
   for (;;) {

@@ -1,5 +1,6 @@
-// A Windows command line cut into its arguments, as the C runtime of Windows cuts it: the
-// program's name first, up to a space or tab or, if it starts with a quote, up to the next quote;
+// A Windows command line cut into its arguments, as CommandLineToArgvW cuts it: the program's
+// name first, up to a space or tab or, if it starts with a quote, up to the next quote, where the
+// arguments start with or without a blank between (as the system itself finds the program);
 // then arguments apart at spaces and tabs outside quotes. A quote opens or closes a quoted part
 // and is dropped; two quotes inside a quoted part are one quote kept. Backslashes are kept as
 // they are unless a quote follows them: then each pair of them is one backslash, and an odd one

@@ -151,19 +151,21 @@ void CheckStandardOutputToAFile(TSession& session) {
   CheckFirstLine(report, WaitForLine(path), "--log - > record.txt");
 }
 
+// What --help and --version answer: how it starts and ends.
+struct TAnswer {
+  std::string_view argument;
+  std::string_view first;
+  std::string_view last;
+};
+constexpr TAnswer kAnswers[] = {
+    {"--help", "usage: velmo [--log FILE]\n", "  --version   print the version and exit\n"},
+    {"--version", "velmo ", "\n"},
+};
+
 // What --help and --version print reaches a file whole, byte for byte as the program has it:
 // each line ends in LF alone, as the log's lines do.
 void CheckAnswersToAFile(TSession& session) {
   TReport& report = session.report;
-  struct TAnswer {
-    std::string_view argument;
-    std::string_view first;
-    std::string_view last;
-  };
-  constexpr TAnswer kAnswers[] = {
-      {"--help", "usage: velmo [--log FILE]\n", "  --version   print the version and exit\n"},
-      {"--version", "velmo ", "\n"},
-  };
   for (const TAnswer& answer : kAnswers) {
     const std::string context = "velmo " + std::string(answer.argument) + " > answer.txt";
     const std::wstring path = Wide(WindowsPathOf(session.unixWorkDir)) + L"\\answer.txt";
@@ -175,6 +177,27 @@ void CheckAnswersToAFile(TSession& session) {
     report.Check(text.starts_with(answer.first) && text.ends_with(answer.last) &&
                      text.find('\r') == std::string::npos,
                  context + ": the whole answer, in LF-ended lines, not " + Quoted(text));
+  }
+}
+
+// Started from a command prompt, a program of the GUI subsystem has no standard handles: the
+// answer is then in a box, without the last line break, and the program ends once it is read.
+void CheckAnswersWithNoOutput(TSession& session) {
+  TReport& report = session.report;
+  for (const TAnswer& answer : kAnswers) {
+    const std::string context =
+        "velmo " + std::string(answer.argument) + " with no standard handles";
+    TStarted velmo(session, Wide(answer.argument), nullptr);
+    const std::optional<TMessageBoxView> box = velmo.WaitForBox();
+    if (!report.Check(box.has_value(), context + ": a box gives the answer")) continue;
+    std::string last(answer.last);
+    last.pop_back();
+    report.Check(
+        box->caption == "Velmo" && box->text.starts_with(answer.first) && box->text.ends_with(last),
+        context + ": the box is captioned Velmo and holds the whole answer, not " +
+            Quoted(box->caption) + ": " + Quoted(box->text));
+    report.Check(PressOk(session, *box), context + ": the box goes with OK");
+    report.Check(velmo.WaitForExit() == 0u, context + ": the program then ends with code 0");
   }
 }
 
@@ -237,6 +260,7 @@ void RunCommandLineArea(TSession& session) {
   CheckNamesOutsideTheCodePage(session);
   CheckStandardOutputToAFile(session);
   CheckAnswersToAFile(session);
+  CheckAnswersWithNoOutput(session);
   CheckLogsThatCannotBeWritten(session);
   CheckSecondLog(session);
 }

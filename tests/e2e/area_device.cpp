@@ -53,10 +53,7 @@ constexpr TOpening kExclusive[] = {
 class TDeviceRun {
  public:
   TDeviceRun(TSession& session, TVelmo& velmo)
-      : session_(session),
-        velmo_(velmo),
-        form_(velmo.Window()),
-        recorder_(ControlOf(form_, kDataText)) {}
+      : session_(session), velmo_(velmo), form_(velmo.Window()), recorder_(velmo, session.report) {}
 
   void OpenAndRelease(const TOpening& opening) {
     const TSettings& settings = opening.settings;
@@ -127,7 +124,7 @@ class TDeviceRun {
 
 void RunDeviceArea(TSession& session) {
   {
-    TVelmo velmo(session.velmoPath, session.report);
+    TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
     TDeviceRun run(session, velmo);
     for (const TOpening& opening : kNonexclusive) run.OpenAndRelease(opening);
     for (const TRefusal& refusal : kRefused) run.TryRefused(refusal);
@@ -141,7 +138,7 @@ void RunDeviceArea(TSession& session) {
     session.input.Click(CloseBoxOf(velmo.Window()));
     CheckQuietExit(session.report, velmo, "a click on the close box with a device open");
   }
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   TDeviceRun run(session, velmo);
   run.Open({true, true, true}, TPress::Keyboard, "creating an exclusive device at start-up");
   // The mouse is the device's: Exit is pressed from the keyboard.

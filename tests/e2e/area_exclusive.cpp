@@ -52,7 +52,7 @@ void CheckHold(TSession& session, const TVelmo& velmo, bool immediate) {
   session.report.Check(CursorShown(), "the cursor shows before the device is created" + with);
   // With the cursor already where the device puts it, nothing but the move below is movement.
   session.input.MoveTo(ClientCenterOf(form));
-  TDataLineRecorder recorder(ControlOf(form, kDataText));
+  TDataLineRecorder recorder(velmo, session.report);
   PressDeviceButton(session, velmo, TPress::Keyboard);
   if (!CheckDeviceOpen(session.report, velmo, "Alt+C" + with)) return;
   session.report.Equal(kReleaseHint, TextOf(ControlOf(form, kHelpTextLabel)),
@@ -84,7 +84,7 @@ void CheckHold(TSession& session, const TVelmo& velmo, bool immediate) {
 }  // namespace
 
 void RunExclusiveArea(TSession& session) {
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   CheckHold(session, velmo, true);
   CheckHold(session, velmo, false);
   session.input.Click(CenterOf(ControlOf(velmo.Window(), kExitButton)));

@@ -64,10 +64,10 @@ void RunCase(TSession& session, TDataLineRecorder& recorder, const TCase& c) {
 
 void RunStyle(TSession& session, const std::vector<TCase>& cases, TStyle style) {
   const bool immediate = style == TStyle::Immediate;
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   const HWND form = velmo.Window();
   if (!OpenByClick(session, velmo, {false, true, immediate})) return;
-  TDataLineRecorder recorder(ControlOf(form, kDataText));
+  TDataLineRecorder recorder(velmo, session.report);
   const std::string rest = immediate ? ImmediateLine({}) : "";
   if (immediate && !session.report.Check(recorder.WaitFor(rest),
                                          "a still mouse reads all zeros: " + recorder.Describe()))

@@ -204,10 +204,10 @@ void CheckOverflowingBurst(TSession& session, HWND form, TDataLineRecorder& reco
 }  // namespace
 
 void RunPollingBufferedArea(TSession& session) {
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   const HWND form = velmo.Window();
   if (!OpenByClick(session, velmo, {false, true, false})) return;
-  TDataLineRecorder recorder(ControlOf(form, kDataText));
+  TDataLineRecorder recorder(velmo, session.report);
 
   if (!ParkPointer(session, form, recorder, "")) return;
   for (const TMove& move : kMoves) {

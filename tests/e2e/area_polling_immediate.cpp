@@ -88,10 +88,10 @@ void CheckButtons(TSession& session, HWND form) {
 }  // namespace
 
 void RunPollingImmediateArea(TSession& session) {
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   const HWND form = velmo.Window();
   if (!OpenByClick(session, velmo, {false, true, true})) return;
-  TDataLineRecorder recorder(ControlOf(form, kDataText));
+  TDataLineRecorder recorder(velmo, session.report);
   const bool still = recorder.WaitFor(StillLine());
   if (!session.report.Check(still, "a still mouse reads all zeros: " + recorder.Describe())) return;
   session.report.Check(

@@ -63,7 +63,7 @@ void CheckBackgroundDevice(TSession& session, const TVelmo& velmo, const TOtherW
   const HWND form = velmo.Window();
   const HWND dataText = ControlOf(form, kDataText);
   if (!OpenByClick(session, velmo, settings)) return;
-  TDataLineRecorder recorder(dataText);
+  TDataLineRecorder recorder(velmo, session.report);
   if (!Activate(session, other.Window(), CenterOf(other.Window()), "another window")) return;
 
   // Under Wine a background device read the pointer's way onto the other window some ticks
@@ -99,7 +99,7 @@ void CheckBackgroundDevice(TSession& session, const TVelmo& velmo, const TOtherW
 }  // namespace
 
 void RunUnacquiredArea(TSession& session) {
-  TVelmo velmo(session.velmoPath, session.report);
+  TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
   const TOtherWindow other(BesideOf(velmo.Window()));
   CheckForegroundDevice(session, velmo, other, {false, true, true});
   CheckForegroundDevice(session, velmo, other, {false, true, false});

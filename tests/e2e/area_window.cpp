@@ -4,11 +4,15 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "data_line_recorder.h"
 #include "data_line_text.h"
 #include "device_steps.h"
 #include "layout_checks.h"
+#include "message_box.h"
 #include "session.h"
 #include "settings_checks.h"
 #include "text_extent.h"
@@ -85,12 +89,30 @@ void ClickEmptyBehaviorBox(TSession& session, const TVelmo& velmo, HWND form) {
                            " with Down, it is on " + Describe(FocusOf(velmo.ThreadId())));
 }
 
+// With a device open, the program takes the watch for the pointer's leave from Wine at the first
+// of the device's ticks after the button has turned hot, which it does once the pointer has
+// hovered on it. A wheel notch, which moves nothing, read on the data line shows such a tick.
+void WaitForTickAfterHot(TSession& session, TDataLineRecorder& ticks, const std::string& what) {
+  ticks.Restart();
+  // Press and release apart: a quick click of the wheel was seen lost.
+  session.input.Run("xdotool mousedown 4");
+  session.input.Run("xdotool mouseup 4");
+  // The moves onto the button may be read in the same tick.
+  const bool read = WaitUntil([&] {
+    for (const std::string& text : ticks.Shown())
+      if (const auto reading = ParseImmediateLine(text); reading && reading->z == 120) return true;
+    return false;
+  });
+  session.report.Check(read, "a tick reads a wheel notch over the hot Exit button, " + what + ": " +
+                                 ticks.Describe());
+}
+
 // The Exit button looks hot while the pointer rests on it and no longer once the pointer has gone
-// to `away`, however seldom the program has the system look for the leave. The pointer rests on
-// the button for a few of the device's ticks first, time for the program to take the watch for
-// the leave from Wine where it does; `whileResting` runs then.
+// to `away`, however seldom the program has the system look for the leave. Given the device's
+// `ticks`, the pointer rests on the button until the program has taken the watch for the leave
+// from Wine; `whileResting` runs then.
 void CheckExitHotWhileUnderPointer(TSession& session, HWND form, POINT away,
-                                   const std::string& what,
+                                   const std::string& what, TDataLineRecorder* ticks = nullptr,
                                    const std::function<void()>& whileResting = {}) {
   const HWND exit = ControlOf(form, kExitButton);
   const auto hot = [&] { return (Ask(exit, BM_GETSTATE) & BST_HOT) != 0; };
@@ -103,7 +125,7 @@ void CheckExitHotWhileUnderPointer(TSession& session, HWND form, POINT away,
   if (!session.report.Check(WaitUntil(hot),
                             "the Exit button is hot with the pointer on it, " + what))
     return;
-  Sleep(300);
+  if (ticks) WaitForTickAfterHot(session, *ticks, what);
   if (whileResting) whileResting();
   session.input.MoveTo(away);
   session.report.Check(WaitUntil([&] { return !hot(); }),
@@ -119,32 +141,159 @@ void CheckExitHotWithDeviceOpen(TSession& session, const TVelmo& velmo) {
   ChooseSettings(session, form, {false, true, true});
   PressDeviceButton(session, velmo, TPress::Keyboard);
   if (!CheckDeviceOpen(session.report, velmo, "Alt+C")) return;
-  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device open");
-  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device released", [&] {
-    PressDeviceButton(session, velmo, TPress::Keyboard);
-    CheckNoDevice(session.report, form, "Enter");
-  });
+  TDataLineRecorder ticks(velmo, session.report);
+  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device open", &ticks);
+  CheckExitHotWhileUnderPointer(session, form, outside, "off the window, the device released",
+                                &ticks, [&] {
+                                  PressDeviceButton(session, velmo, TPress::Keyboard);
+                                  CheckNoDevice(session.report, form, "Enter");
+                                });
+}
+
+// A right or a middle click on a push button leaves it be, as Windows' own buttons do: it neither
+// ends the program nor opens the device.
+void CheckOtherButtonsPressNothing(TSession& session, const TVelmo& velmo) {
+  const HWND form = velmo.Window();
+  constexpr int kOtherButtons[] = {3, 2};
+  for (const TControlIndex control : {kExitButton, kCreateDeviceButton})
+    for (const int button : kOtherButtons)
+      session.input.Click(CenterOf(ControlOf(form, control)), button);
+  // A left click after them shows once they have been handled: input is taken in order.
+  session.input.Click(CenterOf(ChoiceItem(form, kCooperativeLevelGroup, true)));
+  CheckSettingsShown(session.report, form, {true, true, true},
+                     "right and middle clicks on Exit and Create, then a click on Exclusive");
+  session.report.Check(!velmo.WaitForExit(0),
+                       "the program runs after right and middle clicks on Exit");
+  CheckNoDevice(session.report, form, "right and middle clicks on Create");
+}
+
+// A box's own loop runs the form's messages without the program's: a button whose leave the
+// program watched when its timer stopped for the box, as it does before the refusal of background
+// exclusive access, must be watched by Wine again, or it stays hot while the box is up. The
+// pointer rests on Create Device from before the release on, and everything else is done from
+// the keyboard.
+void CheckCreateNotLeftHotByBox(TSession& session, const TVelmo& velmo) {
+  const HWND form = velmo.Window();
+  const HWND create = ControlOf(form, kCreateDeviceButton);
+  const auto hot = [&] { return (Ask(create, BM_GETSTATE) & BST_HOT) != 0; };
+  ChooseSettings(session, form, {false, true, true});
+  PressDeviceButton(session, velmo, TPress::Keyboard);
+  if (!CheckDeviceOpen(session.report, velmo, "Alt+C")) return;
+  TDataLineRecorder ticks(velmo, session.report);
+  const RECT button = ScreenRectOf(create);
+  session.input.MoveTo({button.left + 2, (button.top + button.bottom) / 2});
+  session.input.MoveTo(CenterOf(create));
+  if (!session.report.Check(WaitUntil(hot), "the Create button is hot with the pointer on it"))
+    return;
+  WaitForTickAfterHot(session, ticks, "the device open");
+  PressDeviceButton(session, velmo, TPress::Keyboard);
+  if (!CheckNoDevice(session.report, form, "Enter")) return;
+  session.input.Key("alt+e");
+  session.input.Key("alt+b");
+  CheckSettingsShown(session.report, form, {true, false, true}, "Alt+E, Alt+B");
+  // Enter rather than Alt+C, which clicks the button as the mouse does: Wine then sends a move
+  // of the pointer as the button lets the capture go, and the button asks Wine to watch again.
+  session.input.Key("shift+Tab shift+Tab");
+  if (!session.report.Check(WaitUntil([&] { return FocusOf(velmo.ThreadId()) == create; }),
+                            "shift+Tab twice from Background puts the focus on Create"))
+    return;
+  session.input.Key("Return");
+  const std::optional<TMessageBoxView> box = WaitForMessageBox(form);
+  if (!session.report.Check(box.has_value(), "a box refuses background exclusive access")) return;
+  session.input.MoveTo(CenterOf(box->buttons.front()));
+  session.report.Check(
+      WaitUntil([&] { return !hot() || !IsWindow(box->window); }) && IsWindow(box->window),
+      "the Create button is no longer hot while the box is up, the pointer on "
+      "the box's OK");
+  session.report.Check(PressOk(session, *box), "the box goes with OK");
+  CheckNoDevice(session.report, form, "OK on the refusal");
+}
+
+// What a pipe has brought so far, read without waiting for more.
+void ReadPipe(HANDLE pipe, std::string& text) {
+  DWORD available = 0;
+  char buffer[4096];
+  DWORD got = 0;
+  while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+         ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+    text.append(buffer, got);
+}
+
+// A box that tells of a log gone wrong comes up in a tick of the device, whose timer runs on:
+// the ticks in the box's own loop must still see the pointer leave a button whose leave the
+// program watches. The log goes to a pipe, which the driver stops reading once the program has
+// taken the watch.
+void CheckExitNotLeftHotByLogBox(TSession& session) {
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, nullptr, 0)) throw TAbort("cannot make a pipe");
+  // Closed on every way out, the run's end by TAbort included.
+  std::unique_ptr<void, decltype(&CloseHandle)> reader(readEnd, &CloseHandle),
+      writer(writeEnd, &CloseHandle);
+  SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  TVelmo velmo(session.velmoPath, session.report, "-", writeEnd);
+  writer.reset();
+  const HWND form = velmo.Window();
+  const HWND exit = ControlOf(form, kExitButton);
+  const auto hot = [&] { return (Ask(exit, BM_GETSTATE) & BST_HOT) != 0; };
+  ChooseSettings(session, form, {false, true, true});
+  PressDeviceButton(session, velmo, TPress::Keyboard);
+  bool ready = CheckDeviceOpen(session.report, velmo, "Alt+C, the log to a pipe");
+  const RECT button = ScreenRectOf(exit);
+  session.input.MoveTo({button.left + 2, (button.top + button.bottom) / 2});
+  session.input.MoveTo(CenterOf(exit));
+  ready = ready && session.report.Check(WaitUntil(hot), "Exit is hot, the log to a pipe");
+  // As WaitForTickAfterHot, from the pipe.
+  session.input.Run("xdotool mousedown 4");
+  session.input.Run("xdotool mouseup 4");
+  std::string log;
+  ready = ready && session.report.Check(WaitUntil([&] {
+                                          ReadPipe(readEnd, log);
+                                          return log.find("Z= 120") != std::string::npos;
+                                        }),
+                                        "a tick reads a wheel notch over the hot Exit button, "
+                                        "the log to a pipe: " +
+                                            Quoted(log));
+  reader.reset();
+  if (!ready) return;
+  session.input.Run("xdotool mousedown 4");
+  session.input.Run("xdotool mouseup 4");
+  std::optional<TMessageBoxView> box;
+  WaitUntil(
+      [&] { return (box = UnownedMessageBoxOf(velmo.ProcessId())) && !box->buttons.empty(); });
+  if (!session.report.Check(box.has_value(), "a box tells that the log cannot be written")) return;
+  session.input.MoveTo(CenterOf(box->buttons.front()));
+  session.report.Check(
+      WaitUntil([&] { return !hot() || !IsWindow(box->window); }) && IsWindow(box->window),
+      "the Exit button is no longer hot while the log's box is up, the pointer on "
+      "the box's OK");
+  session.report.Check(PressOk(session, *box), "the log's box goes with OK");
 }
 
 }  // namespace
 
 void RunWindowArea(TSession& session) {
-  TVelmo velmo(session.velmoPath, session.report);
-  HWND form = velmo.Window();
-  const int dpi = ScreenDpi();
-  session.report.Equal(96, dpi, "screen density of this run");
-  CheckFrame(session.report, form, dpi);
-  CheckDesignPosition(session.report, form);
-  CheckControls(session.report, form, dpi);
-  CheckStartTexts(session.report, form);
-  CheckSettingsShown(session.report, form, {true, true, true}, "start-up");
-  ClickThroughSettings(session, form);
-  ClickEmptyBehaviorBox(session, velmo, form);
-  const RECT exit = ScreenRectOf(ControlOf(form, kExitButton));
-  // Left of it, on the bare form between the two buttons.
-  CheckExitHotWhileUnderPointer(session, form, {exit.left - 20, (exit.top + exit.bottom) / 2},
-                                "onto the form, no device");
-  CheckExitHotWithDeviceOpen(session, velmo);
+  {
+    TVelmo velmo(session.velmoPath, session.report, NewLogPath(session.unixWorkDir));
+    HWND form = velmo.Window();
+    const int dpi = ScreenDpi();
+    session.report.Equal(96, dpi, "screen density of this run");
+    CheckFrame(session.report, form, dpi);
+    CheckDesignPosition(session.report, form);
+    CheckControls(session.report, form, dpi);
+    CheckStartTexts(session.report, form);
+    CheckSettingsShown(session.report, form, {true, true, true}, "start-up");
+    ClickThroughSettings(session, form);
+    ClickEmptyBehaviorBox(session, velmo, form);
+    const RECT exit = ScreenRectOf(ControlOf(form, kExitButton));
+    // Left of it, on the bare form between the two buttons.
+    CheckExitHotWhileUnderPointer(session, form, {exit.left - 20, (exit.top + exit.bottom) / 2},
+                                  "onto the form, no device");
+    CheckExitHotWithDeviceOpen(session, velmo);
+    CheckOtherButtonsPressNothing(session, velmo);
+    CheckCreateNotLeftHotByBox(session, velmo);
+  }
+  // Alone on the desktop: a second window would lie at the same place.
+  CheckExitNotLeftHotByLogBox(session);
 }
 
 }  // namespace e2e

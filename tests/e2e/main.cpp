@@ -41,6 +41,7 @@ constexpr TArea kAreas[] = {
     {"soak", e2e::RunSoakArea},
     {"command_line", e2e::RunCommandLineArea},
     {"stalled_log", e2e::RunStalledLogArea},
+    {"forged_messages", e2e::RunForgedMessagesArea},
 };
 
 const TArea* FindArea(std::string_view name) {

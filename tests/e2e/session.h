@@ -33,6 +33,7 @@ void RunInputTableArea(TSession& session);
 void RunSoakArea(TSession& session);
 void RunCommandLineArea(TSession& session);
 void RunStalledLogArea(TSession& session);
+void RunForgedMessagesArea(TSession& session);
 // In the driver's own process: velmo.exe is not used.
 
 }  // namespace e2e

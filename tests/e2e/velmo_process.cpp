@@ -1,10 +1,12 @@
 #include "velmo_process.h"
 
+#include <utility>
+
 #include "report.h"
 #include "window_query.h"
+#include "x_input.h"
 
 namespace e2e {
-namespace {
 
 double MillisecondsSince(LARGE_INTEGER start) {
   LARGE_INTEGER now, frequency;
@@ -14,7 +16,10 @@ double MillisecondsSince(LARGE_INTEGER start) {
          static_cast<double>(frequency.QuadPart);
 }
 
-}  // namespace
+std::string NewLogPath(std::string_view unixWorkDir) {
+  static int logs = 0;
+  return WindowsPathOf(std::string(unixWorkDir) + "/velmo-" + std::to_string(++logs) + ".log");
+}
 
 std::wstring Wide(std::string_view text) {
   std::wstring wide(text.size(), L'\0');
@@ -66,10 +71,15 @@ std::optional<DWORD> TProcess::WaitForExit(int deadlineMs) const {
   return code;
 }
 
-TVelmo::TVelmo(const std::string& exePath, TReport& report)
-    : process_(L"\"" + Wide(exePath) + L"\"", std::nullopt, report) {
+TVelmo::TVelmo(const std::string& exePath, TReport& report, std::string logPath,
+               std::optional<HANDLE> output)
+    : logPath_(std::move(logPath)),
+      process_(L"\"" + Wide(exePath) + L"\"" +
+                   (logPath_.empty() ? L"" : L" --log \"" + Wide(logPath_) + L"\""),
+               output, report) {
   const auto shown = [&] { return (window_ = MainWindowOf(process_.Id())) != nullptr; };
   if (!WaitUntil(shown)) throw TAbort("the program showed no window");
+  QueryPerformanceCounter(&visible_);
   report.Note("window visible " +
               std::to_string(static_cast<int>(MillisecondsSince(process_.Started()))) +
               " ms after CreateProcess");

@@ -38,12 +38,19 @@ class TProcess {
 
 class TVelmo {
  public:
-  // Starts the program and returns once its main window is visible; throws TAbort if not. The
-  // time that took goes to the report.
-  TVelmo(const std::string& exePath, TReport& report);
+  // Starts the program, with --log and this path if one is given and with this standard output
+  // if one is given, and returns once its main window is visible; throws TAbort if not. The time
+  // that took goes to the report.
+  TVelmo(const std::string& exePath, TReport& report, std::string logPath = {},
+         std::optional<HANDLE> output = std::nullopt);
 
   HWND Window() const { return window_; }
+  const std::string& LogPath() const { return logPath_; }
+  // When the driver asked for the program's start, and when it saw the window.
+  LARGE_INTEGER Started() const { return process_.Started(); }
+  LARGE_INTEGER Visible() const { return visible_; }
   HANDLE Process() const { return process_.Handle(); }
+  DWORD ProcessId() const { return process_.Id(); }
   DWORD ThreadId() const { return threadId_; }
   // Keyboard input reaches the program only while its window is the foreground one.
   bool WaitUntilActive() const;
@@ -52,12 +59,21 @@ class TVelmo {
   }
 
  private:
+  std::string logPath_;
   TProcess process_;
   HWND window_ = nullptr;
+  LARGE_INTEGER visible_{};
   DWORD threadId_ = 0;
 };
 
+// A path in the run's work folder, as Windows sees it, for a log of the program's that no start
+// of this run has used yet.
+std::string NewLogPath(std::string_view unixWorkDir);
+
 // UTF-8 as the system's wide text.
 std::wstring Wide(std::string_view text);
+
+// On the performance counter, which the program's own clock reads too.
+double MillisecondsSince(LARGE_INTEGER start);
 
 }  // namespace e2e

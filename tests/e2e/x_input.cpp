@@ -20,11 +20,12 @@ void TXInput::MoveTo(POINT screen) {
                  ": the desktop does not lie at the X screen's origin");
 }
 
-void TXInput::Click(POINT screen) {
+void TXInput::Click(POINT screen, int button) {
   MoveTo(screen);
   // Press and release as two events with a round trip between them, as a hand does.
-  Run("xdotool mousedown 1");
-  Run("xdotool mouseup 1");
+  const std::string number = std::to_string(button);
+  Run("xdotool mousedown " + number);
+  Run("xdotool mouseup " + number);
 }
 
 void TXInput::Key(std::string_view keys) {

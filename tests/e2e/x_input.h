@@ -16,7 +16,8 @@ class TXInput {
 
   // Returns once Windows reports the cursor there: an absolute move lands asynchronously.
   void MoveTo(POINT screen);
-  void Click(POINT screen);
+  // X's buttons: 1 the left one, 2 the middle one, 3 the right one.
+  void Click(POINT screen, int button = 1);
   // xdotool key names, for example "Tab", "shift+Tab", "alt+e".
   void Key(std::string_view keys);
   // Saves the part of the X screen under `screen` as a PNG at a host path.

@@ -49,6 +49,20 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   EXPECT_NE(Lowered(RunProgram({"--help"}, {"DISPLAY="}).output).find("--log"), std::string::npos);
 }
 
+// With no standard output the answer goes where a usage error would.
+TEST(CommandLineTest, HelpAndVersionWithNoOutputGoToStandardError) {
+  struct TCase {
+    const char* option;
+    std::string_view first;
+  } const cases[] = {{"--help", "usage: velmo [--log FILE]\n"}, {"--version", "velmo "}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.option);
+    const TRun run = RunProgram({c.option}, {"DISPLAY="}, TStandardOutput::Closed);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.errors.starts_with(c.first) && run.errors.ends_with("\n")) << run.errors;
+  }
+}
+
 TEST(CommandLineTest, BadArgumentsPrintTheUsageAndExitTwo) {
   const std::string path = ::testing::TempDir() + "velmo-twice-" + std::to_string(getpid());
   const std::vector<std::string> cases[] = {

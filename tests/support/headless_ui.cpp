@@ -72,6 +72,8 @@ bool ReportStartupProblem(std::string_view) {
 
 void ReportProblem(std::string_view) {}
 
+void ShowAnswer(std::string_view) {}
+
 void WriteError(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }

@@ -87,10 +87,15 @@ TEST(SplitCommandLineTest, CutsAsTheWindowsRuntimeDoes) {
       {"velmo.exe   ", {}},
       {"velmo.exe --log x.log", {"--log", "x.log"}},
       {"velmo.exe\t--log \t x.log ", {"--log", "x.log"}},
-      // The program's name: quotes close it, backslashes are part of it.
+      // The program's name: quotes close it, backslashes are part of it. A quoted name ends at
+      // its closing quote, and what follows starts the arguments, a space or none.
       {"\"C:\\Program Files\\velmo.exe\" -x", {"-x"}},
       {"C:\\velmo\\velmo.exe\\\" a", {"a"}},
-      {"\"velmo.exe\"tail a", {"a"}},
+      {"\"velmo.exe\"tail a", {"tail", "a"}},
+      {"\"velmo.exe\"--log x", {"--log", "x"}},
+      {"\"velmo.exe\"\"a b\" c", {"a b", "c"}},
+      {"\"velmo.exe\" ", {}},
+      {"\"velmo.exe --log x", {}},
       {"v \"a b c\" d e", {"a b c", "d", "e"}},
       {"v \"ab\\\"c\" \"\\\\\" d", {"ab\"c", "\\", "d"}},
       {"v a\\\\\\b d\"e f\"g h", {"a\\\\\\b", "de fg", "h"}},

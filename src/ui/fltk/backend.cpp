@@ -51,6 +51,10 @@ void WriteError(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
+void ShowAnswer(std::string_view text) {
+  WriteError(text);
+}
+
 bool ReportStartupProblem(std::string_view text) {
   ReportProblem(text);
   return false;

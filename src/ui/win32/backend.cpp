@@ -19,10 +19,25 @@ void InitializeApplication() {
   win32::RegisterLabelClass();
 }
 
-// A program without a console: the box is the only way the user hears of it. In Unicode, for
-// the paths the user gave.
+namespace {
+
+// A box of the program's own, in Unicode, for the paths the user gave.
+void ShowProgramBox(std::string_view text, UINT icon) {
+  MessageBoxW(nullptr, ::win32::TWideText(text).CString(), L"Velmo", MB_OK | icon);
+}
+
+}  // namespace
+
+// A program without a console: the box is the only way the user hears of it.
 void ReportProblem(std::string_view text) {
-  MessageBoxW(nullptr, ::win32::TWideText(text).CString(), L"Velmo", MB_OK | MB_ICONERROR);
+  ShowProgramBox(text, MB_ICONERROR);
+}
+
+// From a command prompt, where a program of the GUI subsystem gets no standard output, the box is
+// the only way the user sees it. The text's last line break would be an empty line in the box.
+void ShowAnswer(std::string_view text) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  ShowProgramBox(text, MB_ICONINFORMATION);
 }
 
 // Without the C runtime's streams, which would bring their own start-up into the program.

@@ -60,19 +60,20 @@ TFormWindow::TFormWindow(TForm& form)
   RECT frame{0, 0, scale_(spec.ClientWidth), scale_(spec.ClientHeight)};
   AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExStyle);
   const POINT at = OnScreen(spec, frame);
-  window_ = CreateWindowExA(FormExStyle, FormClassName, TText(spec.Caption).CString(), FormStyle,
-                            at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
-  // Attached only now: the form is still being constructed while the window is created. The
-  // user data reads the same through the Unicode entry points, which the program imports.
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  HWND window =
+      CreateWindowExA(FormExStyle, FormClassName, TText(spec.Caption).CString(), FormStyle, at.x,
+                      at.y, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                      GetModuleHandleA(nullptr), nullptr);
+  // Linked only now: the form is still being constructed while the window is created.
+  if (window) Link(window);
 }
 
 TFormWindow::~TFormWindow() {
-  if (!window_) return;
+  HWND window = Window();
+  if (!window) return;
   // The form is half gone: what the system still sends while the window goes is not its business.
-  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  DestroyWindow(window_);
+  Unlink();
+  DestroyWindow(window);
 }
 
 void TFormWindow::ControlsCreated() {
@@ -80,33 +81,33 @@ void TFormWindow::ControlsCreated() {
 }
 
 void TFormWindow::Show() {
-  ShowWindow(window_, SW_SHOW);
-  UpdateWindow(window_);
+  ShowWindow(Window(), SW_SHOW);
+  UpdateWindow(Window());
 }
 
 void TFormWindow::Close() {
-  if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
+  if (Window()) PostMessageA(Window(), WM_CLOSE, 0, 0);
 }
 
 // Without a window these would start thread timers instead.
 void TFormWindow::SetTimer(unsigned id, unsigned milliseconds) {
-  if (window_ && ::SetTimer(window_, id, milliseconds, nullptr)) TimerSet(id);
+  if (Window() && ::SetTimer(Window(), id, milliseconds, nullptr)) TimerSet(id);
 }
 
 void TFormWindow::KillTimer(unsigned id) {
-  if (!window_) return;
-  ::KillTimer(window_, id);
+  if (!Window()) return;
+  ::KillTimer(Window(), id);
   TimerKilled(id);
 }
 
 void TFormWindow::ShowMessageBox(std::string_view text, std::string_view caption,
                                  TMessageIcon icon) {
-  MessageBoxW(window_, ::win32::TWideText(text).CString(), ::win32::TWideText(caption).CString(),
+  MessageBoxW(Window(), ::win32::TWideText(text).CString(), ::win32::TWideText(caption).CString(),
               MB_OK | (icon == TMessageIcon::Error ? MB_ICONERROR : 0));
 }
 
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  TFormWindow* self = Find(window);
   if (!self) return DefWindowProcA(window, msg, wParam, lParam);
   // No exception can reach user32 from here: the program is built without them, and its own
   // operator new ends the program instead of throwing (tests/binary checks the link for any
@@ -117,6 +118,7 @@ LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT msg, WPARAM wParam, L
 LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_COMMAND: {
+      // Only from a window of the program's own: any process can send the form this.
       HWND from = reinterpret_cast<HWND>(lParam);
       if (TNativeControl* owner = TNativeControl::OwnerOf(from))
         owner->Notified(from, HIWORD(wParam));
@@ -144,33 +146,35 @@ LRESULT TFormWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
         form_.Activated();
       }
       return 0;
+    case WM_TIMER:
+      TimerTicked();
+      break;
     case WM_CLOSE:
-      DestroyWindow(window_);
+      DestroyWindow(Window());
       return 0;
     case WM_DESTROY:
       form_.WindowDestroyed();
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {
-      HWND window = window_;
-      window_ = nullptr;
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      HWND window = Window();
+      Unlink();
       return DefWindowProcA(window, msg, wParam, lParam);
     }
   }
   if (form_.Deliver(TMessage{msg, wParam, lParam})) return 0;
-  return DefWindowProcA(window_, msg, wParam, lParam);
+  return DefWindowProcA(Window(), msg, wParam, lParam);
 }
 
 HWND TFormWindow::FocusedControl() const {
   HWND focus = GetFocus();
-  return IsChild(window_, focus) ? focus : nullptr;
+  return IsChild(Window(), focus) ? focus : nullptr;
 }
 
 void TFormWindow::RestoreFocus() {
   HWND target = focusBeforeDeactivation_;
-  if (!IsChild(window_, target) || !IsWindowEnabled(target))
-    target = GetNextDlgTabItem(window_, nullptr, FALSE);
+  if (!IsChild(Window(), target) || !IsWindowEnabled(target))
+    target = GetNextDlgTabItem(Window(), nullptr, FALSE);
   if (target) SetFocus(target);
 }
 
@@ -187,7 +191,7 @@ LRESULT TFormWindow::DefaultButtonId() const {
 // accelerator of a label, as a dialog's own procedure would.
 void TFormWindow::MoveFocus(WPARAM wParam, LPARAM lParam) {
   HWND target = lParam ? reinterpret_cast<HWND>(wParam)
-                       : GetNextDlgTabItem(window_, FocusedControl(), wParam != 0);
+                       : GetNextDlgTabItem(Window(), FocusedControl(), wParam != 0);
   if (target) SetFocus(target);
 }
 

@@ -7,10 +7,11 @@
 #include "ui/backend.h"
 #include "ui/win32/font.h"
 #include "ui/win32/scale.h"
+#include "ui/win32/window_peer.h"
 
 namespace ui::win32 {
 
-class TFormWindow final : public TFormPeer {
+class TFormWindow final : public TFormPeer, public TWindowPeer<TFormWindow> {
  public:
   static void RegisterWindowClass();
   // What every control paints behind itself.
@@ -21,7 +22,7 @@ class TFormWindow final : public TFormPeer {
   explicit TFormWindow(TForm& form);
   ~TFormWindow() override;
 
-  void* Handle() const override { return window_; }
+  void* Handle() const override { return Window(); }
   void ControlsCreated() override;
   void Show() override;
   void Close() override;
@@ -29,7 +30,6 @@ class TFormWindow final : public TFormPeer {
   void KillTimer(unsigned id) override;
   void ShowMessageBox(std::string_view text, std::string_view caption, TMessageIcon icon) override;
 
-  HWND Window() const { return window_; }
   HFONT Font() const { return font_.Handle(); }
   SIZE TextSize(std::string_view text, UINT format) const { return font_.TextSize(text, format); }
   const TScale& Scale() const { return scale_; }
@@ -45,7 +45,6 @@ class TFormWindow final : public TFormPeer {
   TForm& form_;
   TScale scale_;
   TFont font_;
-  HWND window_;
   HWND focusBeforeDeactivation_ = nullptr;
 };
 

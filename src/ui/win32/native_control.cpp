@@ -6,9 +6,6 @@
 namespace ui::win32 {
 namespace {
 
-// Names the peer of a control window, for routing the notifications its parent receives.
-constexpr char PeerProperty[] = "VelmoUiPeer";
-
 // A plain loop, as for every search of a few items here: std::find_if unrolls its search four
 // times, with a copy of the test in each.
 int IndexOf(const TForm& form, const TControl& control) {
@@ -27,30 +24,29 @@ TNativeControl::TNativeControl(TControl& control, TForm& form, const TWindowClas
   HWND parent = control.Parent() ? Of(*control.Parent()).Window() : form_.Window();
   // Every control is a group of its own for the arrow keys, which move only within a group: a
   // radio group's items form one inside it, and nothing else is reached by an arrow.
-  window_ =
+  HWND window =
       CreateChildWindow({windowClass.Name, windowClass.Style | WS_GROUP, windowClass.ExStyle,
                          control.CaptionCString(), control.Bounds(), parent, ControlId(index_)},
                         form_);
-  SetPropA(window_, PeerProperty, this);
-  // By hand rather than with SetWindowSubclass, which keeps its data in a window property: under
-  // Wine reading one costs a trip to the server, and that for every message, some twenty for each
-  // move of the pointer over the behaviour box.
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  if (!window) return;
+  Link(window);
+  // By hand rather than with SetWindowSubclass, which keeps its data in a window property, where
+  // other processes read and write it; and under Wine reading one costs a trip to the server, and
+  // that for every message, some twenty for each move of the pointer over the behaviour box.
   classProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
 }
 
 TNativeControl::~TNativeControl() {
-  if (!window_) return;
-  Detach(window_);
-  DestroyWindow(window_);
+  HWND window = Window();
+  if (!window) return;
+  Detach(window);
+  DestroyWindow(window);
 }
 
 void TNativeControl::Detach(HWND window) {
   SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
-  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  RemovePropA(window, PeerProperty);
-  window_ = nullptr;
+  Unlink();
 }
 
 // Every control of a form has a peer of this backend, which is linked alone.
@@ -59,24 +55,23 @@ TNativeControl& TNativeControl::Of(const TControl& control) {
 }
 
 TNativeControl* TNativeControl::OwnerOf(HWND window) {
-  // A radio item is not a control of its own: its group answers for it.
-  for (HWND candidate : {window, GetParent(window)})
-    if (void* peer = GetPropA(candidate, PeerProperty)) return static_cast<TNativeControl*>(peer);
-  return nullptr;
+  // An item that could not be made is null, as is the window of a notification from no control.
+  if (!window) return nullptr;
+  return FindIf([window](const TNativeControl& peer) { return peer.Owns(window); });
 }
 
 void TNativeControl::Notified(HWND, unsigned) {}
 
 void TNativeControl::CaptionChanged() {
-  SetWindowTextA(window_, control_.CaptionCString());
+  SetWindowTextA(Window(), control_.CaptionCString());
 }
 
 void TNativeControl::EnabledChanged() {
-  EnableWindow(window_, control_.Enabled());
+  EnableWindow(Window(), control_.Enabled());
 }
 
 void TNativeControl::Focus() {
-  if (window_) SetFocus(window_);
+  if (Window()) SetFocus(Window());
 }
 
 LRESULT TNativeControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -84,14 +79,15 @@ LRESULT TNativeControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
   // first: it never chooses one. Under Wine, while a foreground device is acquired, every message
   // sent costs a trip to its server, and each move of the pointer over a control sends this one.
   if (msg == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
-    SetCursor(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window_, GCLP_HCURSOR)));
+    SetCursor(reinterpret_cast<HCURSOR>(GetClassLongPtrA(Window(), GCLP_HCURSOR)));
     return TRUE;
   }
-  return CallWindowProcW(classProc_, window_, msg, wParam, lParam);
+  return CallWindowProcW(classProc_, Window(), msg, wParam, lParam);
 }
 
 LRESULT CALLBACK TNativeControl::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* peer = reinterpret_cast<TNativeControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  // Only a window with a peer has this procedure, from before its peer's link to after its end.
+  TNativeControl* peer = Find(window);
   if (msg == WM_NCDESTROY) {
     const WNDPROC classProc = peer->classProc_;
     peer->Detach(window);

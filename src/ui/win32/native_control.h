@@ -7,20 +7,21 @@
 
 #include "ui/backend.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/window_peer.h"
 
 namespace ui::win32 {
 
-class TNativeControl : public TControlPeer {
+class TNativeControl : public TControlPeer, public TWindowPeer<TNativeControl> {
  public:
   TNativeControl(const TNativeControl&) = delete;
   TNativeControl& operator=(const TNativeControl&) = delete;
   ~TNativeControl() override;
 
   static TNativeControl& Of(const TControl& control);
-  // The peer that answers for the window a notification came from, if any.
+  // The peer that answers for the window a notification came from, if it is one of the
+  // program's own.
   static TNativeControl* OwnerOf(HWND window);
 
-  HWND Window() const { return window_; }
   // A WM_COMMAND notification code sent by the control's window or by a window it owns.
   virtual void Notified(HWND from, unsigned code);
 
@@ -44,6 +45,8 @@ class TNativeControl : public TControlPeer {
 
   // Messages to the control's own window; the default is the class's handling.
   virtual LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam);
+  // Whether the window is the control's own or one the control made inside it.
+  virtual bool Owns(HWND window) const { return window == Window(); }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -53,7 +56,6 @@ class TNativeControl : public TControlPeer {
   TControl& control_;
   const TFormWindow& form_;
   int index_;
-  HWND window_;
   WNDPROC classProc_ = nullptr;
 };
 

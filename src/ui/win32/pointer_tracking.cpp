@@ -13,7 +13,9 @@
 // takes the window waiting for its leave from Wine and looks where the pointer is as often as
 // Wine would. A move on that window gives it back, so that the window finds its tracking in
 // force and does not start it again, which would repaint it; the next tick takes it again. When
-// the form's timers stop, Wine has the window back.
+// the form's timers stop, Wine has the window back at once: a message box shown then runs a loop
+// of its own, where the ticks would not look. The ticks look from the form's own handling of
+// them, which a box's loop reaches as the program's does.
 //
 // Windows sees the pointer leave without polling; there all this is left to the system, and both
 // requests repeat what is in force.
@@ -90,8 +92,11 @@ void LookAtPointer() {
 
 }  // namespace
 
+void TimerTicked() {
+  if (formTimers != 0 && UnderWine()) LookAtPointer();
+}
+
 void BeforeMessage(const MSG& message) {
-  if (message.message == WM_TIMER && formTimers != 0 && UnderWine()) return LookAtPointer();
   if (message.message != WM_MOUSEMOVE) return;
   if (watched) {
     if (message.hwnd == watched) return GiveBack();
@@ -103,8 +108,6 @@ void BeforeMessage(const MSG& message) {
 }
 
 void AfterMessage(const MSG& message) {
-  // The form's timers may have stopped while the message was handled.
-  if (watched && formTimers == 0) GiveBack();
   if (message.message != WM_MOUSEHOVER) return;
   // Only while the window still waits for the leave and for nothing else: had the pointer left
   // already, the request would announce a second leave.
@@ -120,6 +123,7 @@ void TimerSet(unsigned id) {
 
 void TimerKilled(unsigned id) {
   if (id < 32) formTimers &= ~(1u << id);
+  if (watched && formTimers == 0) GiveBack();
 }
 
 }  // namespace ui::win32

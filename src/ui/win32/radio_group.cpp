@@ -64,6 +64,13 @@ class TRadioGroupPeer final : public TContainer {
   }
 
  private:
+  // A radio item is not a control of its own: its group answers for it.
+  bool Owns(HWND window) const override {
+    for (HWND item : Items())
+      if (item == window) return true;
+    return TContainer::Owns(window);
+  }
+
   // The checked item, or the first one while none is.
   int EntryItem() const {
     return group_.ItemIndex() == TRadioGroup::NoItem ? 0 : group_.ItemIndex();
