@@ -17,8 +17,8 @@ state=$(realpath -m "${VELMO_E2E_STATE:-e2e-wine}")
 prefix=$state/prefix
 dpi=${VELMO_E2E_DPI:-96}
 # A screen of one size at any density: 1024x768 at 96 dpi, more pixels at more dpi. Wine 10 makes
-# a desktop of a size outside its list of screen modes (1536x1152) as large as the X screen
-# instead; only the small-screen area, at 1024x768, depends on the size.
+# the desktop of 1536x1152 as large as the X screen instead (1024x768 and 800x600 it makes as
+# asked); only the small-screen area, at 1024x768, depends on the size.
 desktop_size=${VELMO_E2E_DESKTOP:-$((1024 * dpi / 96))x$((768 * dpi / 96))}
 # Room for the desktop of every density a run may ask for.
 x_screen_size=1600x1200
