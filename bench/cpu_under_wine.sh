@@ -111,8 +111,13 @@ start_xvfb() {
   die "no free X display from :80 to :99 came up"
 }
 
+# Every program opens in one virtual desktop, set in the prefix: started through "explorer
+# /desktop=", Wine 10 gives a program no standard output, and the label benchmark's figures go
+# there.
 ensure_prefix() {
   "$top/scripts/wine-prefix" || die "could not make the Wine prefix $WINEPREFIX"
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$desktop" /f >/dev/null
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$desktop" /d 1024x768 /f >/dev/null
   wineserver -w
 }
 
@@ -226,7 +231,7 @@ run_scenario() {
     title='^Velmo Sample$' process=velmo.exe
   fi
 
-  wine explorer "/desktop=$desktop,1024x768" "${command[@]}" >"$tmp/wine.log" 2>&1 &
+  wine "${command[@]}" >"$tmp/wine.log" 2>&1 &
   wine_pid=$!
   within 60 window_shown || die "the $program window did not appear within 60 s"
   wid=$(window_id)
@@ -332,6 +337,6 @@ for place in "${places[@]}"; do
   done
 done
 echo "one write of the data line, CPU per write (velmo_label_write_benchmark.exe):"
-wine explorer "/desktop=$desktop,1024x768" "$label_bench" 2>/dev/null | tr -d '\r'
+wine "$label_bench" 2>/dev/null | tr -d '\r'
 wineserver -w 2>/dev/null || true
 awk -v d=$(( $(now_ns) - started )) 'BEGIN { printf "whole run: %.1f s\n", d / 1e9 }'

@@ -15,5 +15,9 @@ endif()
 # calls would be imported for nothing.
 set(velmo_c_runtime_calls abort free malloc memchr memcmp memmove strcmp strlen)
 list(TRANSFORM velmo_c_runtime_calls PREPEND "-Wl,-u,${velmo_c_prefix}")
+# binutils 2.44's linker asks every exe for MinGW-w64's relocator of imported data, which the
+# start-up code runs before main, and the runtime's brings its error reporting with it: 3.5 KiB
+# that nothing here would run. The program imports no data (the size check holds it to that), so
+# the linker is answered with no function at all: anything that called it would stop at once.
 target_link_options(velmo PRIVATE -nostartfiles -Wl,-e,${velmo_c_prefix}VelmoStart
-  ${velmo_c_runtime_calls})
+  -Wl,--defsym,${velmo_c_prefix}_pei386_runtime_relocator=0 ${velmo_c_runtime_calls})

@@ -5,7 +5,8 @@
 #   - still relocatable, so that ASLR can move it (--dynamicbase and a .reloc section);
 #   - with no exception machinery linked in (throw, unwinder, personality routines), which the
 #     program is built without and which alone would cost it tens of KiB again;
-#   - starting at its own entry point, with nothing constructed at namespace scope at run time.
+#   - starting at its own entry point, with nothing constructed at namespace scope at run time,
+#     and importing no data that the start-up code, which it does without, would relocate.
 #
 # Usage: size_check.sh OBJDUMP EXE MAP MAX_BYTES
 set -euo pipefail
@@ -57,6 +58,18 @@ entry=$(awk '$2 == "VelmoStart" { print $1 }' <<<"$linked")
 constructed=$(grep -oE '^ (\.ctors(\.[0-9]+)?|\.dtors(\.[0-9]+)?|\.CRT\$X[CIPT][A-Z]*) +0x[0-9a-f]+ +0x[0-9a-f]+ +.*' \
   <<<"$linked" | awk '{ print $1 " of " $4 }' | tr '\n' ' ' || true)
 [[ -z $constructed ]] || fail "objects constructed or destroyed around the entry point: $constructed"
+
+# Nothing runs MinGW-w64's relocator of imported data, which its start-up code would: the program
+# may import no data from a DLL that would need it (ld lists such imports from the start to the
+# end of this list).
+relocations_start=$(awk '$2 == "__RUNTIME_PSEUDO_RELOC_LIST__" { print $1 }' <<<"$linked")
+relocations_end=$(awk '$2 == "__RUNTIME_PSEUDO_RELOC_LIST_END__" { print $1 }' <<<"$linked")
+if [[ -z $relocations_start || -z $relocations_end ]]; then
+  fail "no list of imported data to relocate in the link map"
+elif ((relocations_end != relocations_start)); then
+  fail "imports data that only the start-up code's relocator would make usable" \
+    "($((relocations_end - relocations_start)) bytes of pseudo-relocations)"
+fi
 
 if ((failures > 0)); then
   echo "$failures check(s) failed"

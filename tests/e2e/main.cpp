@@ -3,8 +3,8 @@
 //
 //   velmo_e2e AREA VELMO_EXE UNIX_WORK_DIR
 //
-// Prints every failed check and, last, the totals; exits 0 only if every check passed. Wine's
-// explorer does not pass exit codes on, so the code also goes to UNIX_WORK_DIR/result.
+// Prints every failed check and, last, the totals; exits 0 only if every check passed. The code
+// also goes to UNIX_WORK_DIR/result, which shows the harness that the run came to its end.
 #include <windows.h>
 
 #include <cstdio>
@@ -64,8 +64,6 @@ int main(int argc, char** argv) {
   if (argc != 4) return Usage();
   const TArea* area = FindArea(argv[1]);
   if (!area) return Usage();
-  // Geometry is read in the screen's own pixels, whatever the program declares.
-  SetProcessDPIAware();
 
   e2e::TReport report;
   e2e::TXInput input(argv[3]);

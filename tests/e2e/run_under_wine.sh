@@ -16,7 +16,9 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 state=$(realpath -m "${VELMO_E2E_STATE:-e2e-wine}")
 prefix=$state/prefix
 dpi=${VELMO_E2E_DPI:-96}
-# A screen of one size at any density: 1024x768 at 96 dpi, more pixels at more dpi.
+# A screen of one size at any density: 1024x768 at 96 dpi, more pixels at more dpi. Wine 10 makes
+# the desktop of 1536x1152 as large as the X screen instead (1024x768 and 800x600 it makes as
+# asked); only the small-screen area, at 1024x768, depends on the size.
 desktop_size=${VELMO_E2E_DESKTOP:-$((1024 * dpi / 96))x$((768 * dpi / 96))}
 # Room for the desktop of every density a run may ask for.
 x_screen_size=1600x1200
@@ -39,6 +41,14 @@ running_xvfb() {
   pid=$(cat "$state/xvfb.pid" 2>/dev/null) || return 1
   [[ -r /proc/$pid/cmdline ]] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q '^Xvfb ' || return 1
   echo "$pid"
+}
+
+# Gone, or ended and waiting to be reaped: in a PID namespace whose first process reaps no
+# orphans (ctest there), a stopped server stays a zombie.
+has_ended() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  [[ ${stat##*) } == Z* ]]
 }
 
 display_in_use() {
@@ -77,7 +87,7 @@ stop() {
   fi
   if pid=$(running_xvfb); then
     kill "$pid"
-    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    until has_ended "$pid"; do sleep 0.1; done
   fi
   rm -f "$state/xvfb.pid" "$state/display"
 }
@@ -105,6 +115,20 @@ start() {
   wineserver -w
 }
 
+# Every program of the session opens in one virtual desktop of the run's size and density. Set
+# in the registry, not by starting the driver through "explorer /desktop=": Wine 10 gives a
+# console program started that way a console of its own, where the driver's report is lost, and
+# makes that desktop as large as the X screen whatever size it is given. Wine 10 also takes the
+# density and the desktop for the whole session from its first process, here the one that
+# writes them: that session ends, and the driver's starts from the new settings.
+set_desktop() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d velmo /f >/dev/null
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v velmo /d "$desktop_size" /f >/dev/null
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+}
+
 to_windows_path() {
   local path
   path=$(realpath "$1")
@@ -125,13 +149,13 @@ run_area() {
   mkdir -p "$work"
   result=$work/result
 
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-  # The driver starts the program itself, so both live in this one desktop. Wine's explorer
-  # does not pass the driver's exit code on: the driver writes it to the result file.
+  set_desktop
+  # The driver starts the program itself, so both live in this one desktop. The result file
+  # shows that the driver ran to its end, which an exit status alone cannot tell from Wine's.
   status=0
   timeout --kill-after=5 "$run_deadline" \
-    wine explorer /desktop=velmo,$desktop_size "$(to_windows_path "$driver")" "$area" \
-    "$(to_windows_path "$velmo")" "$work" || status=$?
+    wine "$(to_windows_path "$driver")" "$area" "$(to_windows_path "$velmo")" "$work" ||
+    status=$?
   # Whatever the driver left running goes now, so that the next run gets a fresh desktop.
   wineserver -k 2>/dev/null || true
   wineserver -w
