@@ -51,9 +51,7 @@ void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
   if (xButton == 4 || xButton == 5) {
     // A notch is a press; its release carries nothing.
     if (!pressed) return;
-    const LONG z = xButton == 4 ? kWheelNotch : -kWheelNotch;
-    stateZ_ += z;
-    events_.Push(DIMOFS_Z, static_cast<DWORD>(z), timeStamp);
+    Wheel(xButton == 4 ? kWheelNotch : -kWheelNotch, timeStamp);
     return;
   }
   // A button the format has no object for is neither in the state nor among the events.
@@ -61,6 +59,12 @@ void MouseInput::Button(unsigned xButton, bool pressed, DWORD timeStamp) {
   if (index < 0 || index >= kFormatButtons) return;
   down_[index] = pressed;
   events_.Push(DIMOFS_BUTTON0 + static_cast<DWORD>(index), pressed ? kDown : 0, timeStamp);
+}
+
+void MouseInput::Wheel(LONG z, DWORD timeStamp) {
+  if (z == 0) return;
+  stateZ_ += z;
+  events_.Push(DIMOFS_Z, static_cast<DWORD>(z), timeStamp);
 }
 
 void MouseInput::Held(unsigned xButton) {

@@ -18,6 +18,8 @@ class MouseInput {
  public:
   void Motion(double dx, double dy, DWORD timeStamp);
   void Button(unsigned xButton, bool pressed, DWORD timeStamp);
+  // Wheel motion in DirectInput's units: kWheelNotch a notch, positive away from the user.
+  void Wheel(LONG z, DWORD timeStamp);
 
   // A button found down when the device is acquired: in the state, not among the events.
   void Held(unsigned xButton);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ui/fltk/display_connection.h"
 #include "ui/placement.h"
 
 namespace ui::fltk {
@@ -45,6 +46,8 @@ TRect WorkArea() {
 
 TScreenPlacement::TScreenPlacement(Fl_Window& window, int designLeft, int designTop)
     : window_(window), designLeft_(designLeft), designTop_(designTop) {
+  // A Wayland compositor places its windows itself: a client cannot.
+  if (!OnX11()) return;
   const TRect placed = PlaceInside({designLeft, designTop, window.w(), window.h()}, WorkArea());
   window_.position(placed.Left, placed.Top);
   Fl::add_system_handler(&WatchMapping, this);
