@@ -3,6 +3,7 @@
 // and the focus rule, read from the relative pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "input_table.h"
@@ -43,6 +44,7 @@ class NativeTest : public ::testing::Test {
   TCompositorInput input_{session_};
   TWaylandWindow other_{session_};
   TNativeVelmo velmo_{session_, input_.Pointer()};
+  int nudges_ = 0;  // how far back to move after the moves that find the device reading
 
   std::string Since(std::size_t from) const { return Describe(velmo_.DataLines(), from); }
 
@@ -80,6 +82,22 @@ class NativeTest : public ::testing::Test {
       return lines.size() > before && lines.back() == rest;
     })) << "the device does not read: "
         << Since(before) << "; the program wrote: " << velmo_.Process().Errors();
+    if (settings.immediate) return;
+    // The buffered line shows the same before the first read as after it: a move tells when the
+    // device reads. The compositor gives the device's own pointer its entry only with a motion
+    // after the device was made, and a motion before that is not the device's.
+    ASSERT_TRUE(velmo_.WaitUntil([&] {
+      input_.Pointer().MoveBy(1, 0);
+      --nudges_;
+      const std::vector<std::string> lines = velmo_.DataLines();
+      return std::any_of(lines.begin() + static_cast<long>(before), lines.end(),
+                         [](const std::string& line) { return line.starts_with("X1 "); });
+    })) << "the buffered device reads no motion: "
+        << Since(before);
+    input_.Pointer().MoveBy(nudges_, 0);
+    nudges_ = 0;
+    ASSERT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == ""; }))
+        << "the move back: " << Since(before);
   }
 
   // Moves from one spot to another by relative motion, and waits for the move's reading and the
@@ -162,7 +180,9 @@ TEST_P(NativeInputTableTest, EveryCaseShowsItsLines) {
 // The buffered cases are not run here yet: on the first try their first move read nothing, which
 // is not understood yet.
 INSTANTIATE_TEST_SUITE_P(Styles, NativeInputTableTest,
-                         ::testing::Values(input_table::TStyle::Immediate), linux_e2e::StyleName);
+                         ::testing::Values(input_table::TStyle::Immediate,
+                                           input_table::TStyle::Buffered),
+                         linux_e2e::StyleName);
 
 // The lock keeps the pointer on the Create button it was clicked on: motion beyond every edge is
 // read in full, and a click there releases the device and the pointer with it.
@@ -202,6 +222,27 @@ TEST_F(NativeTest, AForegroundDeviceIsUnacquiredWhileTheWaylandWindowHasTheFocus
   EXPECT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == kStillLine; }))
       << Since(before);
   EXPECT_TRUE(velmo_.Focused());
+}
+
+// The move that takes the pointer off the window is read as it happens; nothing is read while the
+// pointer is elsewhere, the move that brings it back included, which starts on the other window;
+// and the first move back on the window is read as itself, with no jump before it.
+TEST_F(NativeTest, TheMoveOffTheWindowIsReadOnceAndNotAgainOnItsReturn) {
+  Create({false, true, true});
+  if (HasFatalFailure()) return;
+  const std::pair<int, int> bare = velmo_.BareSpot();
+  MoveAndSettle(velmo_.ControlSpot("CreateDeviceButton"), bare, true);
+  if (HasFatalFailure()) return;
+  const int otherX = kOtherX - kNativeLeft, otherY = kOtherY - kNativeTop;
+  MoveAndSettle(bare, {otherX, otherY}, true);
+  if (HasFatalFailure()) return;
+  input_.Pointer().MoveBy(40, 15);
+  const std::size_t before = velmo_.DataLines().size();
+  input_.Pointer().MoveBy(bare.first - otherX - 40, bare.second - otherY - 15);
+  input_.Pointer().MoveBy(5, -2);
+  EXPECT_EQ(WaitForLines({{false, ImmediateMove(5, -2)}, {false, kStillLine}}, before),
+            TMatch::Matched)
+      << Since(before);
 }
 
 }  // namespace
