@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "input_table.h"
 #include "native_velmo.h"
@@ -37,13 +38,35 @@ std::string Describe(const std::vector<std::string>& lines, std::size_t from) {
   return text;
 }
 
-class NativeTest : public ::testing::Test {
+struct TDesk {
+  bool keyboard = true;  // a seat keyboard: the one virtual keyboard, which types nothing
+  bool pointerConstraints = true;
+};
+
+class NativeDesk : public ::testing::Test {
  protected:
-  // The Wayland window first, so that the program's window floats above it with the focus.
+  explicit NativeDesk(TDesk desk)
+      : session_(desk.pointerConstraints),
+        pointer_(NewPointer()),
+        keyboard_(desk.keyboard
+                      ? std::make_unique<linux_e2e::TChildProcess>(
+                            std::vector<std::string>{"/usr/bin/setpriv", "--pdeathsig", "TERM",
+                                                     "/usr/bin/wtype", "-s", "3600000", ""},
+                            session_.ClientEnvironment())
+                      : nullptr) {}
+
+  std::unique_ptr<TVirtualPointer> NewPointer() const {
+    return std::make_unique<TVirtualPointer>(session_.WaylandSocket(), kOutputWidth, kOutputHeight);
+  }
+
+  TVirtualPointer& Pointer() { return *pointer_; }
+
   TSwaySession session_;
-  TCompositorInput input_{session_};
+  std::unique_ptr<TVirtualPointer> pointer_;
+  std::unique_ptr<linux_e2e::TChildProcess> keyboard_;
+  // The Wayland window first, so that the program's window floats above it with the focus.
   TWaylandWindow other_{session_};
-  TNativeVelmo velmo_{session_, input_.Pointer()};
+  TNativeVelmo velmo_{session_, *pointer_};
   int nudges_ = 0;  // how far back to move after the moves that find the device reading
 
   std::string Since(std::size_t from) const { return Describe(velmo_.DataLines(), from); }
@@ -87,14 +110,14 @@ class NativeTest : public ::testing::Test {
     // device reads. The compositor gives the device's own pointer its entry only with a motion
     // after the device was made, and a motion before that is not the device's.
     ASSERT_TRUE(velmo_.WaitUntil([&] {
-      input_.Pointer().MoveBy(1, 0);
+      Pointer().MoveBy(1, 0);
       --nudges_;
       const std::vector<std::string> lines = velmo_.DataLines();
       return std::any_of(lines.begin() + static_cast<long>(before), lines.end(),
                          [](const std::string& line) { return line.starts_with("X1 "); });
     })) << "the buffered device reads no motion: "
         << Since(before);
-    input_.Pointer().MoveBy(nudges_, 0);
+    Pointer().MoveBy(nudges_, 0);
     nudges_ = 0;
     ASSERT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == ""; }))
         << "the move back: " << Since(before);
@@ -105,12 +128,17 @@ class NativeTest : public ::testing::Test {
   void MoveAndSettle(std::pair<int, int> from, std::pair<int, int> to, bool immediate) {
     const std::size_t before = velmo_.DataLines().size();
     const int dx = to.first - from.first, dy = to.second - from.second;
-    input_.Pointer().MoveBy(dx, dy);
+    Pointer().MoveBy(dx, dy);
     const TExpectedLine move =
         immediate ? TExpectedLine{false, ImmediateMove(dx, dy)} : TExpectedLine{true, "", dx, dy};
     ASSERT_EQ(WaitForLines({move, {false, immediate ? kStillLine : ""}}, before), TMatch::Matched)
         << "the move by " << dx << "," << dy << ": " << Since(before);
   }
+};
+
+class NativeTest : public NativeDesk {
+ protected:
+  NativeTest() : NativeDesk({}) {}
 };
 
 class NativeInputTableTest : public NativeTest,
@@ -132,7 +160,7 @@ class NativeInputTableTest : public NativeTest,
 
   void Inject(const input_table::TInput& input, std::pair<int, int>& at) {
     using TKind = input_table::TInput::TKind;
-    TVirtualPointer& pointer = input_.Pointer();
+    TVirtualPointer& pointer = Pointer();
     switch (input.kind) {
       case TKind::Move:
         pointer.MoveBy(input.dx, input.dy);
@@ -190,20 +218,20 @@ TEST_F(NativeTest, TheExclusiveLockReadsPastTheEdgesAndEndsWithTheDevice) {
   Create({true, true, true});
   if (HasFatalFailure()) return;
   std::size_t before = velmo_.DataLines().size();
-  input_.Pointer().MoveBy(900, 700);
+  Pointer().MoveBy(900, 700);
   EXPECT_EQ(WaitForLines({{false, ImmediateMove(900, 700)}, {false, kStillLine}}, before),
             TMatch::Matched)
       << Since(before);
 
   before = velmo_.DataLines().size();
-  input_.Pointer().Button(1, true);
-  input_.Pointer().Button(1, false);
+  Pointer().Button(1, true);
+  Pointer().Button(1, false);
   EXPECT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == kNoDevicePrompt; }))
       << "the click on the locked spot did not release the device: " << Since(before);
   // The pointer is free again: a click on the other window reaches it.
-  input_.Pointer().MoveTo(kOtherX, kOtherY);
-  input_.Pointer().Button(1, true);
-  input_.Pointer().Button(1, false);
+  Pointer().MoveTo(kOtherX, kOtherY);
+  Pointer().Button(1, true);
+  Pointer().Button(1, false);
   EXPECT_TRUE(velmo_.WaitUntil([&] { return other_.Focused(); }))
       << "the click on the other window did not reach it";
 }
@@ -236,13 +264,122 @@ TEST_F(NativeTest, TheMoveOffTheWindowIsReadOnceAndNotAgainOnItsReturn) {
   const int otherX = kOtherX - kNativeLeft, otherY = kOtherY - kNativeTop;
   MoveAndSettle(bare, {otherX, otherY}, true);
   if (HasFatalFailure()) return;
-  input_.Pointer().MoveBy(40, 15);
+  Pointer().MoveBy(40, 15);
   const std::size_t before = velmo_.DataLines().size();
-  input_.Pointer().MoveBy(bare.first - otherX - 40, bare.second - otherY - 15);
-  input_.Pointer().MoveBy(5, -2);
+  Pointer().MoveBy(bare.first - otherX - 40, bare.second - otherY - 15);
+  Pointer().MoveBy(5, -2);
   EXPECT_EQ(WaitForLines({{false, ImmediateMove(5, -2)}, {false, kStillLine}}, before),
             TMatch::Matched)
       << Since(before);
+}
+
+// sway's own warp takes the pointer out of the lock without a word; the device asks for the lock
+// again, which brings the pointer back, and the motion after the warp is read.
+TEST_F(NativeTest, TheLockIsTakenAgainAfterAWarpTookThePointerOut) {
+  Create({true, true, true});
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(session_.SwayMessage({"seat", "seat0", "cursor", "set", std::to_string(kOtherX),
+                                  std::to_string(kOtherY)}),
+            0);
+  const std::size_t before = velmo_.DataLines().size();
+  // Moves until one is read: the lock comes back a moment after the warp.
+  ASSERT_TRUE(velmo_.WaitUntil([&] {
+    Pointer().MoveBy(3, 0);
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return std::any_of(lines.begin() + static_cast<long>(before), lines.end(),
+                       [](const std::string& line) { return line != kStillLine; });
+  })) << "no motion is read after the warp";
+  // Locked: a press is the device's, and the pointer stays off the other window.
+  const std::size_t pressed = velmo_.DataLines().size();
+  Pointer().Button(3, true);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return std::any_of(lines.begin() + static_cast<long>(pressed), lines.end(),
+                       [](const std::string& line) { return line.find("B1=1") != line.npos; });
+  })) << Since(pressed);
+  Pointer().Button(3, false);
+  EXPECT_TRUE(velmo_.Focused());
+  EXPECT_FALSE(other_.Focused());
+}
+
+// A compositor that refuses every lock leaves the exclusive device unacquired, as another
+// program's hold of the mouse does.
+class NoConstraintsTest : public NativeDesk {
+ protected:
+  NoConstraintsTest() : NativeDesk({.keyboard = true, .pointerConstraints = false}) {}
+};
+
+TEST_F(NoConstraintsTest, ARefusedLockLeavesTheExclusiveDeviceUnacquired) {
+  const auto choose = [&](const char* group, int item) {
+    const auto [x, y] = velmo_.ItemSpot(group, item);
+    velmo_.Click(x, y);
+  };
+  const auto [bareX, bareY] = velmo_.BareSpot();
+  velmo_.MoveTo(bareX, bareY);
+  velmo_.WaitUntil([] { return false; }, 200);
+  choose("CooperativeLevelRadioGroup", 0);
+  choose("BackgroundRadioGroup", 0);
+  choose("DataStyleRadioGroup", 0);
+  const std::size_t before = velmo_.DataLines().size();
+  const auto [x, y] = velmo_.ControlSpot("CreateDeviceButton");
+  velmo_.Click(x, y);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return lines.size() > before && lines.back() == "Unacquired";
+  })) << Since(before);
+  // Nothing holds the pointer: a click on the other window reaches it.
+  Pointer().MoveTo(kOtherX, kOtherY);
+  Pointer().Button(1, true);
+  Pointer().Button(1, false);
+  EXPECT_TRUE(velmo_.WaitUntil([&] { return other_.Focused(); }));
+}
+
+// With no keyboard on the seat nothing tells where the keyboard focus is: a foreground device
+// follows the pointer instead, as it does on X11 with the focus following the pointer.
+class NoKeyboardTest : public NativeDesk {
+ protected:
+  NoKeyboardTest() : NativeDesk({.keyboard = false, .pointerConstraints = true}) {}
+};
+
+TEST_F(NoKeyboardTest, AForegroundDeviceReadsWhileThePointerIsOverTheWindow) {
+  Create({false, true, true});
+  if (HasFatalFailure()) return;
+  const std::pair<int, int> bare = velmo_.BareSpot();
+  MoveAndSettle(velmo_.ControlSpot("CreateDeviceButton"), bare, true);
+  if (HasFatalFailure()) return;
+  std::size_t before = velmo_.DataLines().size();
+  const int otherX = kOtherX - kNativeLeft, otherY = kOtherY - kNativeTop;
+  Pointer().MoveBy(otherX - bare.first, otherY - bare.second);
+  EXPECT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == "Unacquired"; }))
+      << "the pointer left the window: " << Since(before);
+  before = velmo_.DataLines().size();
+  Pointer().MoveBy(bare.first - otherX, bare.second - otherY);
+  EXPECT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == kStillLine; }))
+      << "the pointer came back: " << Since(before);
+}
+
+// The seat loses its pointer when its last pointing device goes, and gets a new one with the
+// next: the device makes its pointer again and reads it, and takes the lock again.
+TEST_F(NativeTest, APointerThatGoesAndComesBackIsReadAndLockedAgain) {
+  Create({true, true, true});
+  if (HasFatalFailure()) return;
+  pointer_.reset();
+  pointer_ = NewPointer();
+  velmo_.UsePointer(*pointer_);
+  const std::size_t before = velmo_.DataLines().size();
+  ASSERT_TRUE(velmo_.WaitUntil([&] {
+    Pointer().MoveBy(0, 2);
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return std::any_of(lines.begin() + static_cast<long>(before), lines.end(),
+                       [](const std::string& line) { return line != kStillLine; });
+  })) << "the new pointer's motion is not read: "
+      << Since(before);
+  // Locked again: a press lands on the window, not on the other one below the pointer's path.
+  Pointer().MoveBy(-600, 0);
+  Pointer().Button(1, true);
+  Pointer().Button(1, false);
+  velmo_.WaitUntil([] { return false; }, 200);
+  EXPECT_FALSE(other_.Focused());
 }
 
 }  // namespace

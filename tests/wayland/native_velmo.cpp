@@ -21,7 +21,7 @@ ui::TRect Bounds(const char* name) {
 
 TNativeVelmo::TNativeVelmo(const TSwaySession& session, TVirtualPointer& pointer)
     : session_(session),
-      pointer_(pointer),
+      pointer_(&pointer),
       process_({VELMO_PROGRAM, "--log", "-"}, session.ClientEnvironment()) {
   criteria_ = "[pid=" + std::to_string(process_.Pid()) + "]";
   const bool shown = WaitUntil([&] { return session_.SwayMessage({criteria_ + " nop"}) == 0; });
@@ -75,8 +75,8 @@ void TNativeVelmo::Click(int x, int y) {
   // A press sent at once after the move was seen to miss the control under the pointer; nothing
   // the test can watch tells when FLTK is ready for it.
   WaitUntil([] { return false; }, 100);
-  pointer_.Button(1, true);
-  pointer_.Button(1, false);
+  pointer_->Button(1, true);
+  pointer_->Button(1, false);
 }
 
 std::pair<int, int> TNativeVelmo::ControlSpot(const char* name) const {

@@ -34,8 +34,11 @@ class TNativeVelmo {
   // Whether sway gives the program's window the focus now.
   bool Focused() const;
 
+  // The pointer the input comes from from now on, which must outlive this.
+  void UsePointer(TVirtualPointer& pointer) { pointer_ = &pointer; }
+
   // In the window's own pixels.
-  void MoveTo(int x, int y) { pointer_.MoveTo(kNativeLeft + x, kNativeTop + y); }
+  void MoveTo(int x, int y) { pointer_->MoveTo(kNativeLeft + x, kNativeTop + y); }
   void Click(int x, int y);
   // The middle of a control of the layout table.
   std::pair<int, int> ControlSpot(const char* name) const;
@@ -48,7 +51,7 @@ class TNativeVelmo {
   void Serve();
 
   const TSwaySession& session_;
-  TVirtualPointer& pointer_;
+  TVirtualPointer* pointer_;
   linux_e2e::TChildProcess process_;
   std::string criteria_;
   std::string pending_;
