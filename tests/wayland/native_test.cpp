@@ -273,6 +273,30 @@ TEST_F(NativeTest, TheMoveOffTheWindowIsReadOnceAndNotAgainOnItsReturn) {
       << Since(before);
 }
 
+// A button pressed over the window and held when the device is made reads as down, and its
+// release as a change. Wayland tells only of presses made while the pointer is over one of the
+// program's surfaces: one held from before the pointer came over the window reads as up.
+TEST_F(NativeTest, AButtonHeldWhenTheDeviceIsMadeReadsAsDown) {
+  const std::string held = "(X= 000, Y= 000, Z= 000) B0=0 B1=1 B2=0 B3=0 B4=0 B5=0B6=0 B7=0";
+  const auto [bareX, bareY] = velmo_.BareSpot();
+  velmo_.MoveTo(bareX, bareY);
+  velmo_.WaitUntil([] { return false; }, 200);
+  const auto [itemX, itemY] = velmo_.ItemSpot("CooperativeLevelRadioGroup", 1);
+  velmo_.Click(itemX, itemY);
+  // Pressed on no control, held on the way to Create and back.
+  velmo_.MoveTo(bareX, bareY);
+  velmo_.WaitUntil([] { return false; }, 100);
+  Pointer().Button(3, true);
+  const std::size_t before = velmo_.DataLines().size();
+  const auto [x, y] = velmo_.ControlSpot("CreateDeviceButton");
+  velmo_.Click(x, y);
+  EXPECT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == held; })) << Since(before);
+  Pointer().MoveBy(bareX - x, bareY - y);
+  Pointer().Button(3, false);
+  EXPECT_TRUE(velmo_.WaitUntil([&] { return velmo_.DataLines().back() == kStillLine; }))
+      << Since(before);
+}
+
 // sway's own warp takes the pointer out of the lock without a word; the device asks for the lock
 // again, which brings the pointer back, and the motion after the warp is read.
 TEST_F(NativeTest, TheLockIsTakenAgainAfterAWarpTookThePointerOut) {

@@ -7,6 +7,7 @@
 
 // After the DirectInput headers: X's, which FLTK's bring in, define a macro None.
 #include <FL/Enumerations.H>
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/platform.H>
 
@@ -14,6 +15,21 @@ namespace dinput::wayland {
 namespace {
 
 constexpr DWORD kPeek = 1;  // DIGDD_PEEK: the events stay in the buffer
+
+// The buttons FLTK's own pointer has seen pressed and not released, in X's numbering. That
+// pointer has been the window's since it was shown; the device's own was made with the device,
+// and knows of no press from before.
+unsigned ButtonsTheWindowHolds() {
+  constexpr struct {
+    int flag;
+    unsigned button;
+  } kButtons[] = {
+      {FL_BUTTON1, 1}, {FL_BUTTON2, 2}, {FL_BUTTON3, 3}, {FL_BUTTON4, 8}, {FL_BUTTON5, 9}};
+  unsigned held = 0;
+  for (const auto& [flag, button] : kButtons)
+    if (Fl::event_state() & flag) held |= 1u << button;
+  return held;
+}
 
 }  // namespace
 
@@ -73,12 +89,12 @@ HRESULT Mouse::Acquire() {
   if (level_.exclusive) {
     // Asked once and kept: the compositor grants it whenever the window has the focus.
     seat_->Lock();
-    if (!seat_->Locked()) seat_->Roundtrip(nullptr);
+    if (!seat_->Locked()) seat_->Roundtrip();
   }
   if (level_.foreground && !seat_->HasFocus()) return DIERR_OTHERAPPHASPRIO;
   if (level_.exclusive && !seat_->Locked()) return DIERR_OTHERAPPHASPRIO;
   input_.Reset();
-  const unsigned held = seat_->HeldButtons();
+  const unsigned held = seat_->HeldButtons() | ButtonsTheWindowHolds();
   for (unsigned button = 1; button < 32; ++button)
     if (held & (1u << button)) input_.Held(button);
   acquired_ = true;

@@ -211,12 +211,9 @@ bool SeatInput::Dispatch(x11::MouseInput* input) {
   return focusLost_;
 }
 
-bool SeatInput::Roundtrip(x11::MouseInput* input) {
-  sink_ = input;
-  focusLost_ = false;
+void SeatInput::Roundtrip() {
   wl_display_roundtrip_queue(display_, queue_);
-  sink_ = nullptr;
-  return Dispatch(input) || focusLost_;
+  Dispatch(nullptr);
 }
 
 void SeatInput::Lock() {

@@ -49,8 +49,9 @@ class SeatInput {
   // if the watched surface lost the focus; input after the loss is not handed on.
   bool Dispatch(x11::MouseInput* input);
 
-  // Waits until the compositor has answered every request made so far, and dispatches.
-  bool Roundtrip(x11::MouseInput* input);
+  // Waits until the compositor has answered every request made so far; what arrives meanwhile
+  // changes the state (focus, lock, buttons held) but hands no input on.
+  void Roundtrip();
 
   // Asks for the pointer to be locked to the watched surface, persistently: the compositor locks
   // it whenever the surface has the focus, until Unlock. Asked again whenever the seat's pointer
