@@ -31,6 +31,8 @@ class TSwaySession {
   const std::string& WaylandSocket() const { return waylandSocket_; }
   // For a Wayland client of the test's: where the compositor is.
   std::vector<std::string> ClientEnvironment() const;
+  // sway's IPC socket, a path.
+  const std::string& SwaySocket() const { return swaySocket_; }
   // Runs swaymsg with these arguments; its exit code.
   int SwayMessage(const std::vector<std::string>& arguments) const;
 
