@@ -41,3 +41,48 @@ if(velmo_fltk_minor GREATER_EQUAL 4)
   endif()
 endif()
 message(STATUS "FLTK 1.${velmo_fltk_minor}, Wayland: ${VELMO_FLTK_WAYLAND}")
+
+# What the manual page says about the display and Wayland, which differs between the two.
+if(VELMO_FLTK_WAYLAND)
+  set(VELMO_MAN_NO_DISPLAY "No display could be opened: neither a Wayland compositor nor the X \
+display.")
+  set(VELMO_MAN_ENVIRONMENT [=[.TP
+.B WAYLAND_DISPLAY
+The Wayland compositor to show the window on:
+where it is set and the compositor answers,
+.B velmo
+is a Wayland client and reads the mouse from the compositor.
+.TP
+.B FLTK_BACKEND
+.B wayland
+or
+.BR x11 :
+the one of the two to use, whatever is set.
+.TP
+.B DISPLAY
+The X display to open the window on otherwise.]=])
+  set(VELMO_MAN_ON_WAYLAND [=[On Wayland the compositor sends the mouse to a program
+only while the pointer is over one of its windows or locked to it:
+readings off the window, which nonexclusive and background modes give under X11,
+are not possible there.
+The exclusive hold is the compositor's pointer lock, which it may refuse
+(sway, for example, grants it only with pointer constraints enabled);
+the device then reads as unacquired.
+FLTK 1.4.3 ends the program with a failed assertion
+when the compositor sends its keyboard no keymap,
+which sway was seen to do when a second virtual keyboard came and went.]=])
+else()
+  set(VELMO_MAN_NO_DISPLAY "The X display could not be opened.")
+  set(VELMO_MAN_ENVIRONMENT [=[.TP
+.B DISPLAY
+The X display to open the window on; under Wayland, the Xwayland display.]=])
+  set(VELMO_MAN_ON_WAYLAND [=[Under Wayland
+.B velmo
+runs through Xwayland, which sees the mouse only while the pointer is over an X window:
+readings off the window, which nonexclusive and background modes give under X11,
+are not possible there.
+Movement made away from X windows arrives as one jump when the pointer comes back.
+An exclusive hold binds X programs only;
+whether the pointer is also kept inside the window is the compositor's choice
+(sway, for example, only with pointer constraints enabled).]=])
+endif()
