@@ -43,10 +43,11 @@ long PeakKb(pid_t pid) {
 class TWindowEvents {
  public:
   explicit TWindowEvents(const wayland_e2e::TSwaySession& session)
-      : subscriber_({"/usr/bin/swaymsg", "-s", session.SwaySocket(), "-m", "-r", "-t", "subscribe",
-                     "[\"window\"]"}) {
-    // Events come only after sway's answer to the subscription.
-    if (!WaitFor({"\"success\":true"}))
+      // Line-buffered: it writes into a pipe.
+      : subscriber_({"/usr/bin/stdbuf", "-oL", "/usr/bin/swaymsg", "-s", session.SwaySocket(), "-m",
+                     "-r", "-t", "subscribe", "[\"window\",\"tick\"]"}) {
+    // sway says nothing of the subscription itself, but sends a first tick at once.
+    if (!WaitFor({"\"first\":true"}))
       throw std::runtime_error("swaymsg did not subscribe: " + subscriber_.Errors());
   }
 
