@@ -70,11 +70,13 @@ int Run(const std::vector<std::string>& argv, const std::vector<std::string>& en
 // `exec` runs once sway has started Xwayland, with DISPLAY set to the display it took: it lets
 // the test's clients in (sway runs as another user when the test runs as root) and then says
 // which display that is.
-std::string Config(const std::string& dir) {
+std::string Config(const std::string& dir, bool pointerConstraints) {
   const passwd* tester = getpwuid(geteuid());
   if (!tester) throw std::runtime_error("the test runs as a user with no name");
   return "xwayland force\n"
-         "seat * pointer_constraint enable\n"
+         "seat * pointer_constraint " +
+         std::string(pointerConstraints ? "enable" : "disable") +
+         "\n"
          // Focus moves by clicks only, so that a test decides where it is.
          "focus_follows_mouse no\n"
          "output HEADLESS-1 resolution " +
@@ -100,9 +102,9 @@ TSwaySession::TRuntimeDir::~TRuntimeDir() {
   std::filesystem::remove_all(path, ignored);
 }
 
-TSwaySession::TSwaySession() {
+TSwaySession::TSwaySession(bool pointerConstraints) {
   const std::string& dir = runtimeDir_.path;
-  std::ofstream(dir + "/config") << Config(dir);
+  std::ofstream(dir + "/config") << Config(dir, pointerConstraints);
   std::vector<std::string> asUser;
   if (geteuid() == 0) {
     // Where every X server puts its socket, sway's Xwayland as the unprivileged user too: made

@@ -18,8 +18,9 @@ inline constexpr int kOutputWidth = 1280, kOutputHeight = 1024;
 class TSwaySession {
  public:
   // Starts sway and returns once its Xwayland admits the test's clients. Throws
-  // std::runtime_error if it does not come up.
-  TSwaySession();
+  // std::runtime_error if it does not come up. Without pointer constraints sway refuses every
+  // lock and confinement a client asks for.
+  explicit TSwaySession(bool pointerConstraints = true);
   TSwaySession(const TSwaySession&) = delete;
   TSwaySession& operator=(const TSwaySession&) = delete;
   ~TSwaySession();
@@ -30,6 +31,8 @@ class TSwaySession {
   const std::string& WaylandSocket() const { return waylandSocket_; }
   // For a Wayland client of the test's: where the compositor is.
   std::vector<std::string> ClientEnvironment() const;
+  // sway's IPC socket, a path.
+  const std::string& SwaySocket() const { return swaySocket_; }
   // Runs swaymsg with these arguments; its exit code.
   int SwayMessage(const std::vector<std::string>& arguments) const;
 

@@ -213,6 +213,29 @@ TEST_F(WaylandTest, ASmoothScrollReadsInPartsOfANotch) {
   })) << DescribeDataLines(velmo_, before);
 }
 
+// Through Xwayland the move that takes the pointer off the window is not read as it happens: it
+// arrives when the pointer comes back, as one jump read as a move, and the move that brought the
+// pointer back, which started off the window, is not read. This is what the Wayland-native
+// program mends: it reads the move off as it happens.
+TEST_F(WaylandTest, TheMoveOffTheWindowArrivesLateOnItsReturn) {
+  Create({false, true, true});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(velmo_.WaitUntil([&] { return LastDataLine(velmo_) == kStillLine; }));
+  // Straight left from the bare spot, past the window's left edge onto the Wayland window.
+  const int off = -(velmo_.BareSpot().first + 50);
+  const std::size_t before = velmo_.DataLines().size();
+  input_.Pointer().MoveBy(off, 0);
+  // Half a second away is six reads of the device, none of which may show anything: the first line
+  // after the return must be the late jump.
+  velmo_.WaitUntil([] { return false; }, 500);
+  input_.Pointer().MoveBy(-off, 0);
+  EXPECT_TRUE(velmo_.WaitUntil([&] {
+    const std::vector<std::string> lines = velmo_.DataLines();
+    return lines.size() == before + 2 && lines[before] == ImmediateMove(off, 0) &&
+           lines.back() == kStillLine;
+  })) << DescribeDataLines(velmo_, before);
+}
+
 // Under Wayland every move of the compositor's pointer is motion to read, a move to a spot
 // included, and motion reaches the program only while the pointer is over its window: each case
 // starts where its moves stay on the window, and the reading of the move there is waited for.

@@ -10,4 +10,10 @@ namespace dinput::x11 {
 HRESULT DI_STDCALL DirectInput8Create(InstanceHandle instance, DWORD version, const GUID& iid,
                                       void** out, IUnknown* outer);
 
+// The same checks and object for any source of ours: CreateDevice hands the system mouse to
+// `makeMouse`, which fills the out reference or fails.
+using MouseMaker = HRESULT (*)(IDirectInputDevice8A** out);
+HRESULT CreateDirectInput(DWORD version, const GUID& iid, void** out, IUnknown* outer,
+                          MouseMaker makeMouse);
+
 }  // namespace dinput::x11

@@ -1,35 +1,24 @@
-// The FLTK backend: the form's window and its controls as FLTK widgets on the X display.
+// The FLTK backend: the form's window and its controls as FLTK widgets on the X or Wayland
+// display.
 #include "ui/backend.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "ui/fltk/colors.h"
 #include "ui/fltk/control_peers.h"
+#include "ui/fltk/display_connection.h"
 #include "ui/fltk/form_window.h"
 #include "ui/fltk/window_icon.h"
-#include "ui/fltk/x_errors.h"
 
-// After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/Fl.H>
-#include <FL/x.H>
 
 namespace ui::backend {
 
 // Without a display there is no window to show; the program says so and ends.
 void InitializeApplication() {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    const char* name = std::getenv("DISPLAY");
-    const std::string which =
-        name && *name ? "\"" + std::string(name) + "\"" : std::string("(DISPLAY is not set)");
-    std::fputs(("velmo: cannot open the X display " + which + "\n").c_str(), stderr);
-    std::exit(1);
-  }
-  fltk::ReportXErrors();
-  fl_open_display(display);
+  fltk::OpenDisplay();
   fltk::UseProgramIdentity();
   // FLTK's plain look, whatever scheme the user's X resources or FLTK_SCHEME name: the controls
   // draw themselves after the Windows program's.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/fltk/display_connection.h"
 #include "ui/fltk/display_text.h"
 #include "ui/fltk/message_box.h"
 #include "ui/fltk/pointer_motion.h"
@@ -13,7 +14,7 @@
 
 // After ui's headers: X's define a macro None, which ui uses as a name.
 #include <FL/Fl.H>
-#include <FL/x.H>
+#include <FL/platform.H>
 #include <X11/Xatom.h>
 
 namespace ui::fltk {
@@ -62,6 +63,9 @@ void AskForDialogFrame(::Window xid) {
                   reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
+// The one form window, for FLTK's dispatch function, which takes no data of its own.
+TFormWindow* dispatchingForm = nullptr;
+
 }  // namespace
 
 TFormWindow::TFormWindow(TForm& form)
@@ -85,26 +89,40 @@ TFormWindow::TFormWindow(TForm& form)
         static_cast<TFormWindow*>(self)->Close();
       },
       this);
-  Fl::add_system_handler(&WatchFocus, this);
-  Fl::add_check(&Publish, this);
+  if (OnX11()) {
+    Fl::add_system_handler(&WatchFocus, this);
+    Fl::add_check(&Publish, this);
+  } else {
+    dispatchingForm = this;
+    Fl::event_dispatch(&DispatchWatchingFocus);
+  }
 }
 
 TFormWindow::~TFormWindow() {
+  if (dispatchingForm == this) {
+    Fl::event_dispatch(nullptr);
+    dispatchingForm = nullptr;
+  }
   Fl::remove_check(&Publish, this);
   Fl::remove_system_handler(&WatchFocus);
 }
 
-// The XID of the top-level window FLTK maps, cast through uintptr_t. This is what the form gives
-// SetCooperativeLevel: the X11 input source opens its own connection to the same display and
-// uses the id for its focus tests and its pointer grab.
+// What the form gives SetCooperativeLevel. On X11 the XID of the top-level window FLTK maps, cast
+// through uintptr_t: the X11 input source opens its own connection to the same display and uses
+// the id for its focus tests and its pointer grab. On Wayland FLTK's own reference to the shown
+// window, from which the Wayland input source takes its surface.
 void* TFormWindow::Handle() const {
+#if VELMO_FLTK_WAYLAND
+  if (!OnX11()) return fl_wl_xid(window_.get());
+#endif
   return reinterpret_cast<void*>(static_cast<std::uintptr_t>(fl_xid(window_.get())));
 }
 
 void TFormWindow::Show() {
   window_->show();
   SelectMotionOnlyWhileDragging(*window_);
-  AskForDialogFrame(fl_xid(window_.get()));
+  // A Wayland compositor decorates a window that cannot be resized as it sees fit.
+  if (OnX11()) AskForDialogFrame(fl_xid(window_.get()));
   MoveFocus(true);
 }
 
@@ -150,6 +168,16 @@ int TFormWindow::WatchFocus(void* event, void* data) {
   if (!self.window_->shown() || x.xany.window != fl_xid(self.window_.get())) return 0;
   if (self.focus_.Follow(x) && self.focus_.HasKeyboard()) self.form_.Activated();
   return 0;
+}
+
+// On Wayland FLTK tells of the keyboard's arrival by the focus event it dispatches for the
+// window, once per arrival.
+int TFormWindow::DispatchWatchingFocus(int event, Fl_Window* window) {
+  const int handled = Fl::handle_(event, window);
+  TFormWindow* self = dispatchingForm;
+  if (event == FL_FOCUS && self && window == self->window_.get() && !self->form_.Destroyed())
+    self->form_.Activated();
+  return handled;
 }
 
 // The _VELMO_CONTROLS property of the form's window, in the format published_state.h describes:

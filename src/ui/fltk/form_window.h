@@ -1,6 +1,6 @@
 // The form's top-level window: a fixed-size FLTK window at the design position, holding the
 // controls' widgets, serving the keyboard the way a Windows dialog does, and publishing the
-// controls' state on its X window.
+// controls' state on its X window (on X11 only: Wayland has no such place).
 #pragma once
 
 #include <FL/Fl_Double_Window.H>
@@ -43,6 +43,7 @@ class TFormWindow final : public TFormPeer {
 
  private:
   static int WatchFocus(void* event, void* self);
+  static int DispatchWatchingFocus(int event, Fl_Window* window);
   static void Publish(void* self);
 
   TForm& form_;

@@ -2,9 +2,12 @@
 
 #include <FL/x.H>
 
+#include "ui/fltk/display_connection.h"
+
 namespace ui::fltk {
 
 void SelectMotionOnlyWhileDragging(const Fl_Window& window) {
+  if (!OnX11()) return;
   const ::Window xid = fl_xid(&window);
   XWindowAttributes attributes;
   if (!xid || !XGetWindowAttributes(fl_display, xid, &attributes)) return;

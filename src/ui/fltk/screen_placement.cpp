@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "ui/fltk/display_connection.h"
 #include "ui/fltk/window_manager_hints.h"
 #include "ui/placement.h"
 
@@ -53,6 +54,8 @@ TRect WorkArea() {
 
 TScreenPlacement::TScreenPlacement(Fl_Window& window, int designLeft, int designTop)
     : window_(window), designLeft_(designLeft), designTop_(designTop) {
+  // A Wayland compositor places its windows itself: a client cannot.
+  if (!OnX11()) return;
   const TRect placed = PlaceInside({designLeft, designTop, window.w(), window.h()}, WorkArea());
   window_.position(placed.Left, placed.Top);
   Fl::add_system_handler(&WatchMapping, this);
