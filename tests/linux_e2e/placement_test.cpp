@@ -121,13 +121,15 @@ TEST_P(PlacementTest, ComesUpWhereItFitsOrMovedInJustEnough) {
       << ", not " << wanted;
 }
 
-// The frame is openbox's: 1 pixel at the sides and bottom, a title bar of about 20 pixels at 96
-// dpi and more at higher densities, so the window and frame at 144 dpi are 776 wide and about
-// 735 high, and at 192 dpi larger than a 1024x768 screen.
+// The frame is openbox's: 1 pixel at the sides and bottom and a title bar whose height follows
+// openbox's font, whatever the density (20 pixels on Debian 12, 18 on Debian 13). The cases hold
+// for any title bar from a few pixels to well over 20: at 96 dpi the window and frame, 518 wide
+// and about 495 high, fit a 1280x1024 screen with room to spare below a 150-pixel panel, which
+// covers the frame's design position; at 192 dpi they are larger than a 1024x768 screen.
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
     ::testing::Values(TPlacementCase{"designPosition", "1280x1024", 96, 0, false, 192, 114},
-                      TPlacementCase{"movedBelowAPanel", "1024x768", 144, 40, true, 191, 40},
+                      TPlacementCase{"movedBelowAPanel", "1280x1024", 96, 150, true, 191, 150},
                       TPlacementCase{"largerThanTheScreen", "1024x768", 192, 0, true, 0, 0}),
     [](const auto& named) { return std::string(named.param.name); });
 
