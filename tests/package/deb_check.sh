@@ -26,7 +26,12 @@ if ! "$here/../../scripts/package-deb" "$build" "$work" >"$work/package.log" 2>&
   exit 1
 fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb=$work/velmo_${version}-1_$(dpkg --print-architecture).deb
+package_version=$(dpkg-parsechangelog --file "$build/debian/changelog" --show-field Version)
+# The revision names the release the package is built on and for.
+release=$(. /etc/os-release && echo "$VERSION_ID")
+[[ $package_version == "$version-1~deb$release" ]] ||
+  fail "the package's version is $package_version, not $version-1~deb$release"
+deb=$work/velmo_${package_version}_$(dpkg --print-architecture).deb
 if [[ ! -f $deb ]]; then
   fail "no $(basename "$deb"); made: $(cd "$work" && echo *.deb)"
   exit 1
