@@ -31,8 +31,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-if piuparts --existing-chroot "$root" --distribution "$release" --tmpdir "$work" "$deb" \
-  >"$work/piuparts.log" 2>&1; then
+# Debian 13's debconf leaves a work folder of its own behind, which Debian 12's piuparts does not
+# know of.
+if piuparts --existing-chroot "$root" --distribution "$release" --tmpdir "$work" \
+  --ignore=/var/cache/debconf/tmp.ci/ "$deb" >"$work/piuparts.log" 2>&1; then
   echo "piuparts: $(grep -o 'PASS: All tests.' "$work/piuparts.log")"
 else
   cat "$work/piuparts.log"
