@@ -44,17 +44,20 @@ fi
 mkdir -p "$work/package" "$work/root"
 cp "$deb" "$work/package/"
 dpkg-deb --extract "$deb" "$work/files"
+# Also run by packaged_window.sh's shell, which has a work folder of its own.
+export install_root=$root install_work=$work
 inside() {
-  debian_enter "$root" "$work/root" --network --bind "$work/package" /tmp/package \
-    --env "DISPLAY=${DISPLAY:-}" -- /bin/bash -euo pipefail -c "$1"
+  debian_enter "$install_root" "$install_work/root" --network \
+    --bind "$install_work/package" /tmp/package --env "DISPLAY=${DISPLAY:-}" -- \
+    /bin/bash -euo pipefail -c "$1"
 }
 inside "
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq /tmp/package/*.deb >/dev/null
 " >"$work/install.log" 2>&1 || { cat "$work/install.log" && exit 1; }
-"$here/packaged_window.sh" "$work/files" \
-  bash -c "$(declare -p root work); $(declare -f debian_enter inside); inside 'exec velmo'" ||
+export -f debian_enter inside
+"$here/packaged_window.sh" "$work/files" bash -c "inside 'exec velmo'" ||
   fail "the installed program's window"
 
 if ((failures > 0)); then
