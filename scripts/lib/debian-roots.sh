@@ -26,15 +26,17 @@ debian_root() {
   if [[ ! -d $root ]]; then
     flock -x "$lock"
     if [[ ! -d $root ]]; then
-      # Whatever an interrupted build left.
-      rm -rf "$root".building.*
+      # Whatever an interrupted build left. mmdebstrap's mounts in the root it makes are in a
+      # mount namespace of its own, which ends with it, so that none is left here.
+      rm -rf --one-file-system "$root".building.*
       local building
       building=$(mktemp -d "$root.building.XXXXXX")
       echo "making the Debian $release root $root (once, then cached)" >&2
       local started=$SECONDS
-      if ! mmdebstrap "$@" "$release" "$building" >"$building.log" 2>&1; then
+      if ! unshare --mount --propagation private mmdebstrap "$@" "$release" "$building" \
+        >"$building.log" 2>&1; then
         cat "$building.log" >&2
-        rm -rf "$building" "$building.log"
+        rm -rf --one-file-system "$building" "$building.log"
         echo "mmdebstrap could not make the Debian $release root" >&2
         return 1
       fi
@@ -49,7 +51,7 @@ debian_root() {
     [[ $other != "$root.lock" ]] || continue
     exec {held}>>"$other"
     if flock -n -x "$held"; then
-      rm -rf "${other%.lock}" "${other%.lock}".building.*
+      rm -rf --one-file-system "${other%.lock}" "${other%.lock}".building.*
     fi
     exec {held}>&-
   done

@@ -23,7 +23,7 @@ source "$here/../../scripts/lib/debian-roots.sh"
 debian_root clean "$release" "" --variant=apt
 
 work=$(mktemp -d /var/tmp/velmo-install.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf --one-file-system "$work"' EXIT
 echo "install check: $(basename "$deb") in a clean Debian $release root"
 failures=0
 fail() {
