@@ -58,6 +58,21 @@ configure_file(${PROJECT_SOURCE_DIR}/res/linux/velmo.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/${VELMO_APP_ID}.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/docs/velmo.1.in ${PROJECT_BINARY_DIR}/velmo.1 @ONLY)
 # The Debian package's own changelog names the same version and day (scripts/package-deb).
+# Each Debian release has a package of its own, built there against that release's libraries: its
+# revision names the release, 1~deb12 below 1~deb13, so that an upgrade of the system to the next
+# release also replaces the package built for the older one.
+file(STRINGS /etc/os-release velmo_os_release REGEX "^(ID|VERSION_ID|VERSION_CODENAME)=")
+foreach(velmo_line IN LISTS velmo_os_release)
+  string(REGEX REPLACE "^([A-Z_]+)=\"?([^\"]*)\"?$" "\\1;\\2" velmo_field "${velmo_line}")
+  list(GET velmo_field 0 velmo_name)
+  list(GET velmo_field 1 velmo_os_${velmo_name})
+endforeach()
+set(VELMO_DEBIAN_REVISION 1)
+set(VELMO_DEBIAN_DISTRIBUTION unstable)
+if(velmo_os_ID STREQUAL "debian" AND velmo_os_VERSION_ID MATCHES "^[0-9]+$")
+  set(VELMO_DEBIAN_REVISION 1~deb${velmo_os_VERSION_ID})
+  set(VELMO_DEBIAN_DISTRIBUTION ${velmo_os_VERSION_CODENAME})
+endif()
 execute_process(COMMAND date --rfc-email --utc --date=${VELMO_RELEASE_DATE}
   OUTPUT_VARIABLE VELMO_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${PROJECT_SOURCE_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog

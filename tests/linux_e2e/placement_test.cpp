@@ -100,14 +100,10 @@ struct TPlacementCase {
   int panel;   // height of a panel at the top, 0 for none
   bool moved;  // the frame's top-left corner must be at left, top; else the window's own
   int left;
-  int top;  // kJustEnough: the frame's bottom on the screen's, unless that takes it above the panel
+  int top;
   const char* rootProperty = nullptr;  // set to rootValue before the program starts
   unsigned long rootValue = 0;
 };
-
-// openbox's title bar is not as high in every release: whether the frame fits below the panel
-// depends on it.
-constexpr int kJustEnough = -1;
 
 void PrintTo(const TPlacementCase& c, std::ostream* out) {
   *out << c.name;
@@ -134,31 +130,21 @@ TEST_P(PlacementTest, ComesUpWhereItFitsOrMovedInJustEnough) {
     if (!c.moved) return std::to_string(x) + "," + std::to_string(y);
     return std::to_string(x - extents[0]) + "," + std::to_string(y - extents[2]);
   };
-  const auto want = [&] {
-    if (c.top != kJustEnough) return std::to_string(c.left) + "," + std::to_string(c.top);
-    const std::vector<long> extents = Cardinals(display, velmo.XWindow(), "_NET_FRAME_EXTENTS", 4);
-    XWindowAttributes window;
-    if (extents.size() != 4 || !XGetWindowAttributes(display, velmo.XWindow(), &window))
-      return std::string("no frame extents");
-    const int frameHeight = window.height + static_cast<int>(extents[2] + extents[3]);
-    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
-    return std::to_string(c.left) + "," +
-           std::to_string(std::max(c.panel, screenHeight - frameHeight));
-  };
-  std::string wanted;
-  EXPECT_TRUE(velmo.WaitUntil([&] { return corner() == (wanted = want()); }, 2000))
+  const std::string wanted = std::to_string(c.left) + "," + std::to_string(c.top);
+  EXPECT_TRUE(velmo.WaitUntil([&] { return corner() == wanted; }, 2000))
       << (c.moved ? "the frame's" : "the window's") << " top-left corner is at " << corner()
       << ", not " << wanted;
 }
 
-// The frame is openbox's: 1 pixel at the sides and bottom, a title bar of about 20 pixels at 144
-// dpi (Debian 12's openbox 20, Debian 13's 18), so the window and frame at 144 dpi are 776 wide
-// and 727 to 729 high, and at 192 dpi larger than a 1024x768 screen.
+// The frame is openbox's: 1 pixel at the sides and bottom and a title bar whose height follows
+// openbox's font, whatever the density (20 pixels on Debian 12, 18 on Debian 13). The cases hold
+// for any title bar from a few pixels to well over 20: at 96 dpi the window and frame, 518 wide
+// and about 495 high, fit a 1280x1024 screen with room to spare below a 150-pixel panel, which
+// covers the frame's design position; at 192 dpi they are larger than a 1024x768 screen.
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
     ::testing::Values(TPlacementCase{"designPosition", "1280x1024", 96, 0, false, 192, 114},
-                      TPlacementCase{"movedBelowAPanel", "1024x768", 144, 40, true, 191,
-                                     kJustEnough},
+                      TPlacementCase{"movedBelowAPanel", "1280x1024", 96, 150, true, 191, 150},
                       TPlacementCase{"largerThanTheScreen", "1024x768", 192, 0, true, 0, 0},
                       // A desktop that does not exist counts as none named: the first one's
                       // work area, which is the whole screen.

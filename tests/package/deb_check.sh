@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, made from a native build as scripts/package makes it, then held to
 # Debian's own checkers (lintian, desktop-file-validate, appstreamcli, groff), to the files it
-# must hold and the libraries it must depend on, and run from its own files under Xvfb, where the
-# window must carry the class its menu entry names and publish the icon the package installs.
+# must hold and the libraries it must depend on, and run from its own files under Xvfb
+# (packaged_window.sh).
 #
 # Usage: deb_check.sh BUILD
 set -euo pipefail
@@ -13,12 +13,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 failures=0
 
 fail() {
@@ -31,7 +26,12 @@ if ! "$here/../../scripts/package-deb" "$build" "$work" >"$work/package.log" 2>&
   exit 1
 fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb=$work/velmo_${version}-1_$(dpkg --print-architecture).deb
+package_version=$(dpkg-parsechangelog --file "$build/debian/changelog" --show-field Version)
+# The revision names the release the package is built on and for.
+release=$(. /etc/os-release && echo "$VERSION_ID")
+[[ $package_version == "$version-1~deb$release" ]] ||
+  fail "the package's version is $package_version, not $version-1~deb$release"
+deb=$work/velmo_${package_version}_$(dpkg --print-architecture).deb
 if [[ ! -f $deb ]]; then
   fail "no $(basename "$deb"); made: $(cd "$work" && echo *.deb)"
   exit 1
@@ -86,48 +86,8 @@ appstreamcli validate-tree --no-net "$root" >"$work/appstream.txt" 2>&1 ||
 warnings=$(zcat "$root/usr/share/man/man1/velmo.1.gz" | groff -man -ww -z 2>&1)
 [[ -z $warnings ]] || fail "groff warns about the manual page: $warnings"
 
-# The packaged program itself, on a display of its own.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$display_fd" display || { fail "Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
-"$root/usr/bin/velmo" >"$work/velmo.log" 2>&1 &
-pids+=($!)
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "${pids[1]}" 2>/dev/null | sed -n 1p) && [[ -n $window ]] && break
-  sleep 0.1
-done
-if [[ -z $window ]]; then
-  fail "the program showed no window: $(cat "$work/velmo.log")"
-else
-  class=$(xprop -id "$window" WM_CLASS)
-  echo "$class"
-  [[ $class == "WM_CLASS(STRING) = \"velmo\", \"$(value StartupWMClass)\"" ]] ||
-    fail "the window's class is not velmo, $(value StartupWMClass)"
-
-  # _NET_WM_ICON: width, height and width x height ARGB pixels, for each size in turn. Each must
-  # be the packaged PNG of that size.
-  read -r -a icon <<<"$(xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/,//g')"
-  sizes=()
-  at=0
-  while ((at + 2 <= ${#icon[@]})) && [[ ${icon[at]}${icon[at + 1]} =~ ^[0-9]+$ ]]; do
-    width=${icon[at]} height=${icon[at + 1]}
-    sizes+=("${width}x$height")
-    published=$(printf '%s\n' "${icon[@]:at+2:width*height}")
-    packaged=$root/usr/share/icons/hicolor/${width}x$height/apps/velmo.png
-    if [[ ! -f $packaged ]]; then
-      fail "a ${width}x$height icon, which the package has no PNG of"
-    elif [[ $published != "$(convert "$packaged" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
-      awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }')" ]]; then
-      fail "the ${width}x$height icon is not the packaged PNG"
-    fi
-    at=$((at + 2 + width * height))
-  done
-  echo "_NET_WM_ICON: ${sizes[*]}"
-  [[ ${sizes[*]} == "16x16 32x32 48x48 64x64" ]] || fail "published sizes: ${sizes[*]:-none}"
-fi
+# The packaged program itself, run from its own files.
+"$here/packaged_window.sh" "$root" "$root/usr/bin/velmo" || fail "the packaged program's window"
 
 if ((failures > 0)); then
   echo "$failures check(s) failed"
