@@ -81,7 +81,8 @@ BOOL CALLBACK CountTopLevel(HWND window, LPARAM count) {
   return TRUE;
 }
 
-TFigures FiguresOf(TSession& session, const TVelmo& velmo) {
+// NAME names the files in the work folder that keep the figures and the descriptors' list.
+TFigures FiguresOf(TSession& session, const TVelmo& velmo, const std::string& name) {
   TFigures figures;
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof memory;
@@ -96,7 +97,7 @@ TFigures FiguresOf(TSession& session, const TVelmo& velmo) {
   EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
   figures.windows = count.windows;
 
-  const std::string out = session.unixWorkDir + "/host-figures";
+  const std::string out = session.unixWorkDir + "/" + name;
   session.input.Run("sh " VELMO_E2E_SCRIPTS "/wine_process_figures.sh velmo.exe " + out);
   std::ifstream(WindowsPathOf(out)) >> figures.hostResidentKb >> figures.hostThreads >>
       figures.hostFiles;
@@ -143,17 +144,18 @@ void RunSoakArea(TSession& session) {
   // So that the X server's keyboard focus is surely on the desktop the window is in.
   session.input.Click(BareSpotOf(velmo.Window()));
   const int cycles = Cycles();
-  session.report.Note("before the first cycle: " + Describe(FiguresOf(session, velmo)));
+  session.report.Note("before the first cycle: " +
+                      Describe(FiguresOf(session, velmo, "figures-before")));
   TFigures settled;
   const DWORD started = GetTickCount();
   for (int cycle = 1; cycle <= cycles; ++cycle) {
     if (!Cycle(session, velmo, kAllowed[(cycle - 1) % std::size(kAllowed)], cycle)) return;
     if (cycle == kSettledAfter) {
-      settled = FiguresOf(session, velmo);
+      settled = FiguresOf(session, velmo, "figures-settled");
       session.report.Note("after cycle " + std::to_string(cycle) + ": " + Describe(settled));
     }
   }
-  const TFigures last = FiguresOf(session, velmo);
+  const TFigures last = FiguresOf(session, velmo, "figures-last");
   session.report.Note("after cycle " + std::to_string(cycles) + ": " + Describe(last) + "; " +
                       std::to_string((GetTickCount() - started) / cycles) + " ms a cycle");
 
@@ -173,7 +175,8 @@ void RunSoakArea(TSession& session) {
   session.report.Equal(settled.hostThreads, last.hostThreads,
                        "threads of the Linux process" + since);
   session.report.Equal(settled.hostFiles, last.hostFiles,
-                       "file descriptors of the Linux process" + since);
+                       "file descriptors of the Linux process" + since +
+                           " (listed in figures-settled.fds and figures-last.fds)");
 
   session.input.Key("alt+x");
   CheckQuietExit(session.report, velmo, "Alt+X after the cycles");
