@@ -68,11 +68,14 @@ void RunStalledLogArea(TSession& session) {
     return;
   report.Check(WaitUntil([] { return !CursorShown(); }), "the device holds the cursor");
 
-  // Moves of changing size at about three a tick, so that the data line changes at every tick.
+  // Moves of changing size at about three a tick, so that the data line changes at every tick;
+  // twenty to the right, then twenty to the left. Moves made by warping the pointer stop at the
+  // screen's edge, which one way only reaches within seconds: Wine 10 then reads no more.
   const std::string stop = session.unixWorkDir + "/stalled-log-stop";
   const TXInput::TCommand mover = session.input.Start(
       "i=0; while [ ! -e " + stop +
-      " ]; do i=$((i+1)); xdotool mousemove_relative -- $((i%7+1)) 0; sleep 0.03; done");
+      " ]; do i=$((i+1)); xdotool mousemove_relative -- $(((i/20%2*-2+1)*(i%7+1))) 0; sleep 0.03; "
+      "done");
   std::optional<TMessageBoxView> box;
   WaitUntil([&] { return (box = UnownedMessageBoxOf(velmo.Id())) && !box->buttons.empty(); },
             kFillDeadlineMs);

@@ -28,9 +28,19 @@ void ShowProgramBox(std::string_view text, UINT icon) {
 
 }  // namespace
 
-// A program without a console: the box is the only way the user hears of it.
+// A program without a console: the box is the only way the user hears of it. It may come from a
+// thread of its own while our window is the foreground one; Wine 10 then makes the box the
+// foreground window but leaves the keyboard with the window. Sharing the window thread's input
+// for as long as the box shows gives it the keys, as the window's own box would have them. Only
+// a thread of ours: another program's input is none of ours to share.
 void ReportProblem(std::string_view text) {
+  DWORD process = 0;
+  const DWORD foreground = GetWindowThreadProcessId(GetForegroundWindow(), &process);
+  const DWORD self = GetCurrentThreadId();
+  const bool attached = foreground != 0 && foreground != self && process == GetCurrentProcessId() &&
+                        AttachThreadInput(self, foreground, TRUE);
   ShowProgramBox(text, MB_ICONERROR);
+  if (attached) AttachThreadInput(self, foreground, FALSE);
 }
 
 // From a command prompt, where a program of the GUI subsystem gets no standard output, the box is
