@@ -21,14 +21,14 @@ struct TThread;
 using TThreadBody = void (*)(void* argument);
 // Null when no thread could be started.
 TThread* StartThread(TThreadBody body, void* argument);
-inline constexpr unsigned kForever = ~0u;
 // Waits up to the time for the thread to end. Either way the handle is let go: a thread still
 // running then goes on alone, and ends when its body returns or with the process.
 bool JoinThread(TThread* thread, unsigned milliseconds);
 
 // How long the end of the program waits for a report of the log's to be made: on Linux a line on
-// standard error, which may be the same stalled terminal as the log; on Windows a box, which
-// waits for its user alone.
-extern const unsigned kReportWaitMilliseconds;
+// standard error, which may be the same stalled terminal as the log; on Windows a box, whose thread
+// shares the input of the window's thread while it shows, so that thread must not stop reading its
+// input for long: a box still up when the window has gone goes with the program.
+inline constexpr unsigned kReportWaitMilliseconds = 1000;
 
 }  // namespace velmo::log_thread

@@ -72,25 +72,18 @@ TThread* StartThread(TThreadBody body, void* argument) {
 }
 
 bool JoinThread(TThread* thread, unsigned milliseconds) {
-  int result;
-  if (milliseconds == kForever) {
-    result = pthread_join(thread->id, nullptr);
-  } else {
-    timespec deadline;
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += milliseconds / 1000;
-    deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000;
-    if (deadline.tv_nsec >= 1000000000) {
-      ++deadline.tv_sec;
-      deadline.tv_nsec -= 1000000000;
-    }
-    result = pthread_clockjoin_np(thread->id, nullptr, CLOCK_MONOTONIC, &deadline);
+  timespec deadline;
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_sec += milliseconds / 1000;
+  deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000;
+  if (deadline.tv_nsec >= 1000000000) {
+    ++deadline.tv_sec;
+    deadline.tv_nsec -= 1000000000;
   }
+  const int result = pthread_clockjoin_np(thread->id, nullptr, CLOCK_MONOTONIC, &deadline);
   if (result != 0) pthread_detach(thread->id);
   delete thread;
   return result == 0;
 }
-
-const unsigned kReportWaitMilliseconds = 1000;
 
 }  // namespace velmo::log_thread

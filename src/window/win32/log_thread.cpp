@@ -72,6 +72,4 @@ bool JoinThread(TThread* thread, unsigned milliseconds) {
   return ended;
 }
 
-const unsigned kReportWaitMilliseconds = kForever;
-
 }  // namespace velmo::log_thread
