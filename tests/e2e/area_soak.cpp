@@ -113,12 +113,9 @@ std::string Describe(const TFigures& f) {
          ", file descriptors " + std::to_string(f.hostFiles);
 }
 
-// Chooses the settings and creates from the keyboard, waits for the open device's line, takes the
-// figures into `figures` if given, and releases with Enter, as the focus is then on the button.
-// The figures are taken while the device is open: Wine keeps a thread of its own, with its files,
-// while a device is acquired, and lets it go at its own pace once none is.
-bool Cycle(TSession& session, const TVelmo& velmo, const TSetting& setting, int cycle,
-           TFigures* figures = nullptr, const std::string& figuresName = "") {
+// Chooses the settings and creates from the keyboard, waits for the open device's line, and
+// releases with Enter, as the focus is then on the button.
+bool Cycle(TSession& session, const TVelmo& velmo, const TSetting& setting, int cycle) {
   const HWND form = velmo.Window();
   const HWND button = ControlOf(form, kCreateDeviceButton);
   const HWND dataText = ControlOf(form, kDataText);
@@ -133,7 +130,6 @@ bool Cycle(TSession& session, const TVelmo& velmo, const TSetting& setting, int 
   if (!session.report.Check(open, "the device is open and read" + in + ", the line shows " +
                                       Quoted(TextOf(dataText))))
     return false;
-  if (figures) *figures = FiguresOf(session, velmo, figuresName);
   session.input.Key("Return");
   const bool released = WaitUntil(
       [&] { return TextOf(button) == "&Create Device" && TextOf(dataText) == kNoDevicePrompt; });
@@ -150,23 +146,20 @@ void RunSoakArea(TSession& session) {
   const int cycles = Cycles();
   session.report.Note("before the first cycle: " +
                       Describe(FiguresOf(session, velmo, "figures-before")));
-  // Both in a cycle of the same setting.
-  const int lastMeasured =
-      cycles - (cycles - kSettledAfter) % static_cast<int>(std::size(kAllowed));
   TFigures settled;
-  TFigures last;
   const DWORD started = GetTickCount();
   for (int cycle = 1; cycle <= cycles; ++cycle) {
-    TFigures* figures = cycle == kSettledAfter ? &settled : cycle == lastMeasured ? &last : nullptr;
-    const std::string name = cycle == kSettledAfter ? "figures-settled" : "figures-last";
-    if (!Cycle(session, velmo, kAllowed[(cycle - 1) % std::size(kAllowed)], cycle, figures, name))
-      return;
-    if (figures)
-      session.report.Note("in cycle " + std::to_string(cycle) + ": " + Describe(*figures));
+    if (!Cycle(session, velmo, kAllowed[(cycle - 1) % std::size(kAllowed)], cycle)) return;
+    if (cycle == kSettledAfter) {
+      settled = FiguresOf(session, velmo, "figures-settled");
+      session.report.Note("after cycle " + std::to_string(cycle) + ": " + Describe(settled));
+    }
   }
-  session.report.Note(std::to_string((GetTickCount() - started) / cycles) + " ms a cycle");
+  const TFigures last = FiguresOf(session, velmo, "figures-last");
+  session.report.Note("after cycle " + std::to_string(cycles) + ": " + Describe(last) + "; " +
+                      std::to_string((GetTickCount() - started) / cycles) + " ms a cycle");
 
-  const std::string since = " in cycle " + std::to_string(lastMeasured) + ", against cycle " +
+  const std::string since = " after " + std::to_string(cycles) + " cycles, against cycle " +
                             std::to_string(kSettledAfter);
   // Memory may go down, as a system trims it; it must not go up.
   session.report.Check(last.privateBytes <= settled.privateBytes + kMemoryAllowance,
